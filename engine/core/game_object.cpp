@@ -1,0 +1,126 @@
+#include "engine/core/game_object.hpp"
+
+#include <iostream>
+
+#include "engine/core/world.hpp"
+
+namespace engine {
+
+GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+Engine& GameObject::engine() const {
+    return world_.engine();
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* object = this; object != nullptr; object = object->parent_) {
+        if (!object->activeSelf_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void GameObject::setActive(bool active) {
+    if (active == activeSelf_ || isDestroyed()) {
+        activeSelf_ = active;
+        return;
+    }
+    const bool wasActive = activeInHierarchy();
+    activeSelf_ = active;
+    world_.reconcileSubtree(*this, wasActive);
+}
+
+void GameObject::setSurvivesSceneLoad(bool survives) {
+    root()->survivesSceneLoad_ = survives;
+}
+
+GameObject* GameObject::root() {
+    GameObject* object = this;
+    while (object->parent_ != nullptr) {
+        object = object->parent_;
+    }
+    return object;
+}
+
+GameObject* GameObject::childNamed(std::string_view name) const {
+    for (GameObject* child : children_) {
+        if (child->name_ == name) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::search(std::string_view name) {
+    if (name_ == name) {
+        return this;
+    }
+    for (GameObject* child : children_) {
+        if (GameObject* found = child->search(name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
+    if (isDestroyed() || newParent == parent_) {
+        return;
+    }
+    const Vec3 worldPosition = transform_.position();
+    world_.reparent(*this, newParent);
+    if (keepWorldPosition && parent_ == newParent) {
+        transform_.setPosition(worldPosition);
+    }
+}
+
+bool GameObject::isDescendantOf(const GameObject& ancestor) const {
+    for (const GameObject* object = parent_; object != nullptr; object = object->parent_) {
+        if (object == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void GameObject::attachComponent(std::unique_ptr<Component> component) {
+    world_.attach(*this, std::move(component));
+}
+
+bool GameObject::collectSubtree(Inactive inactive, std::vector<GameObject*>& out) {
+    if (isDestroyed()) {
+        return false;
+    }
+    if (inactive == Inactive::Exclude && !activeSelf_) {
+        return false;
+    }
+    out.push_back(this);
+    for (GameObject* child : children_) {
+        child->collectSubtree(inactive, out);
+    }
+    return true;
+}
+
+void GameObject::visitSubtree(Inactive inactive, const std::function<bool(GameObject&)>& visit) {
+    if (inactive == Inactive::Exclude && !activeInHierarchy()) {
+        return;
+    }
+    std::vector<GameObject*> listed;
+    collectSubtree(inactive, listed);
+    std::vector<ObjectHandle> handles;
+    handles.reserve(listed.size());
+    for (GameObject* object : listed) {
+        handles.push_back(object->handle());
+    }
+    for (const ObjectHandle& handle : handles) {
+        GameObject* object = handle.get();
+        if (object != nullptr && !visit(*object)) {
+            return;
+        }
+    }
+}
+
+}  // namespace engine

@@ -82,10 +82,19 @@ struct AnimatorParameterDef {
     int defaultValue = 0;  // bools: 0 or 1
 };
 
+// A value of an animated property at a point of its clip (0 = start, 1 = end).
+struct AnimatedPropertyKey {
+    float at = 0.0f;
+    float value = 0.0f;
+};
+
 struct AnimatedPropertyDef {
     std::string name;  // alpha, offsetX, offsetY, scale
     float from = 0.0f;
     float to = 0.0f;
+    // Optional, sorted by at: the value runs linearly from key to key (a fade in and out, say);
+    // when set, from and to are not used.
+    std::vector<AnimatedPropertyKey> keys;
 };
 
 // A method called on the object's components when the clip reaches a time (or its end).

@@ -1,0 +1,37 @@
+#include "engine/anim/material.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+std::uint8_t toByte(float channel) {
+    const float clamped = std::isfinite(channel) ? std::clamp(channel, 0.0f, 1.0f) : 0.0f;
+    return static_cast<std::uint8_t>(std::lround(clamped * 255.0f));
+}
+
+}  // namespace
+
+MaterialColor MaterialColor::fromRgba(Rgba color) {
+    return MaterialColor{color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f};
+}
+
+Rgba MaterialColor::toRgba() const {
+    return Rgba{toByte(r), toByte(g), toByte(b), toByte(a)};
+}
+
+std::optional<MaterialColor> Material::color(const std::string& property) const {
+    auto it = colors_.find(property);
+    if (it == colors_.end())
+        return std::nullopt;
+    return it->second;
+}
+
+MaterialColor Material::emission() const {
+    const MaterialColor none{0.0f, 0.0f, 0.0f, 0.0f};
+    return usesStandardShader() ? none : colorOr("_EmisColor", none);
+}
+
+}  // namespace engine

@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <ostream>
 
 #include "engine/storage/memory_preference_store.hpp"
 #include "engine/storage/sqlite_preference_store.hpp"
@@ -56,11 +57,18 @@ class SqliteStoreUnderTest : public StoreUnderTest {
     std::unique_ptr<PreferenceStore> store_;
 };
 
-using StoreFactory = std::function<std::unique_ptr<StoreUnderTest>()>;
+struct StoreKind {
+    const char* name;
+    std::function<std::unique_ptr<StoreUnderTest>()> make;
+};
 
-class PreferenceStoreContract : public ::testing::TestWithParam<StoreFactory> {
+void PrintTo(const StoreKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+class PreferenceStoreContract : public ::testing::TestWithParam<StoreKind> {
   protected:
-    void SetUp() override { subject_ = GetParam()(); }
+    void SetUp() override { subject_ = GetParam().make(); }
     PreferenceStore& store() { return subject_->store(); }
     void restart() { subject_->restart(); }
 
@@ -175,9 +183,10 @@ TEST_P(PreferenceStoreContract, NestedGroupsCommitAtTheOutermostCommit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, PreferenceStoreContract,
-    ::testing::Values(StoreFactory([] { return std::unique_ptr<StoreUnderTest>(new MemoryStoreUnderTest); }),
-                      StoreFactory([] { return std::unique_ptr<StoreUnderTest>(new SqliteStoreUnderTest); })),
-    [](const auto& info) { return info.index == 0 ? std::string("Memory") : std::string("Sqlite"); });
+    ::testing::Values(
+        StoreKind{"Memory", [] { return std::unique_ptr<StoreUnderTest>(new MemoryStoreUnderTest); }},
+        StoreKind{"Sqlite", [] { return std::unique_ptr<StoreUnderTest>(new SqliteStoreUnderTest); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MemoryPreferenceStoreCrash, KeepsOnlyWhatWasFlushedAndNeverAHalfGroup) {
     MemoryPreferenceStore store;

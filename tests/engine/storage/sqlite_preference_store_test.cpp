@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,10 @@ struct KillCase {
     std::function<void(PreferenceStore&)> beforeKill;
     std::optional<int> goldAfterRestart;  // none: the key must be absent with both check entries
 };
+
+void PrintTo(const KillCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SqliteKill : public ::testing::TestWithParam<KillCase> {};
 
@@ -231,6 +236,10 @@ struct DamageCase {
     const char* name;
     std::function<void(const fs::path&)> damage;
 };
+
+void PrintTo(const DamageCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SqliteDamagedFile : public ::testing::TestWithParam<DamageCase> {};
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <set>
 #include <vector>
 
@@ -54,6 +55,10 @@ struct IntRangeCase {
     std::int32_t expectedMax;  // largest possible result
     bool everyValueSeen;       // small ranges: all values must come up
 };
+
+void PrintTo(const IntRangeCase& c, std::ostream* out) {
+    *out << '[' << c.low << ", " << c.high << (c.inclusive ? "]" : ")");
+}
 
 class RandomIntRange : public ::testing::TestWithParam<IntRangeCase> {};
 

@@ -1,7 +1,8 @@
 #include "engine/localization/localization.hpp"
 
-#include <iostream>
 #include <utility>
+
+#include "engine/log/log.hpp"
 
 namespace engine {
 
@@ -70,7 +71,7 @@ void Localization::log(const std::string& message) const {
     if (log_) {
         log_(message);
     } else {
-        std::cerr << message << '\n';
+        Log::warning(message);
     }
 }
 

@@ -16,7 +16,7 @@
 
 namespace engine {
 
-// Where diagnostics go; point it at the engine's log. Empty: standard error.
+// Where diagnostics go. Empty: the engine's log, as warnings.
 using LocalizationLog = std::function<void(const std::string& message)>;
 
 class Localization {

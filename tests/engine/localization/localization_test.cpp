@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/localization/localization.hpp"
+#include "engine/log/capturing_log_sink.hpp"
 
 namespace engine {
 namespace {
@@ -190,6 +191,16 @@ TEST(Localization, SystemLanguageChoosesTheFile) {
     EXPECT_EQ(texts.useSystemLanguage(environment), std::nullopt);
     EXPECT_EQ(texts.languageName(), "Russian");
     EXPECT_EQ(texts.get("next"), "Далее");
+}
+
+TEST(Localization, ReportsToTheEngineLogByDefault) {
+    CapturingLogSink sink;
+    Localization texts(kFixtures);
+    EXPECT_TRUE(texts.setLanguage(Language::German).has_value());
+    EXPECT_EQ(texts.get("absent_key"), "absent_key");
+    EXPECT_EQ(texts.get("absent_key"), "absent_key");
+    EXPECT_EQ(sink.count("German.xml:4"), 1u) << sink.text();
+    EXPECT_EQ(sink.count("\"absent_key\""), 1u) << sink.text();
 }
 
 }  // namespace

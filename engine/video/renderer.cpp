@@ -1,0 +1,368 @@
+#include "engine/video/renderer.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/video/fill_geometry.hpp"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kTextCacheEntries = 512;
+constexpr std::size_t kTextCacheBytes = 48u << 20;
+constexpr std::size_t kShapeCacheEntries = 384;
+constexpr std::size_t kShapeCacheBytes = 96u << 20;
+
+// Shapes are built near the size they are drawn at, on a coarse grid so that a size tween builds a
+// handful of pictures, not one per frame (the error stays within about 6%).
+int quantizedSide(float side) {
+    const int n = std::clamp(static_cast<int>(std::lround(side)), 1, kMaxShapeSide);
+    if (n <= 64)
+        return n;
+    int step = 1;
+    while (step * 32 < n) step *= 2;
+    return std::clamp((n + step / 2) / step * step, 1, kMaxShapeSide);
+}
+
+std::string colorKey(Rgba c) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02x%02x%02x%02x", c.r, c.g, c.b, c.a);
+    return buf;
+}
+
+Uint8 modulate(std::uint8_t a, std::uint8_t b) {
+    return static_cast<Uint8>((a * b + 127) / 255);
+}
+
+Rgba lerp(Rgba a, Rgba b, float t) {
+    auto ch = [t](std::uint8_t x, std::uint8_t y) {
+        return static_cast<std::uint8_t>(std::clamp(x + (y - x) * t + 0.5f, 0.0f, 255.0f));
+    };
+    return {ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), ch(a.a, b.a)};
+}
+
+float clampedAlpha(float alpha) {
+    return std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, std::string backendName)
+    : sdl_(renderer),
+      backendName_(std::move(backendName)),
+      textCache_(kTextCacheEntries, kTextCacheBytes),
+      shapeCache_(kShapeCacheEntries, kShapeCacheBytes) {}
+
+Renderer::~Renderer() {
+    shutdown();
+}
+
+void Renderer::shutdown() {
+    textCache_.clear();
+    shapeCache_.clear();
+    runtime_.clear();
+    canvas_.reset();
+    if (sdl_) {
+        SDL_DestroyRenderer(sdl_);
+        sdl_ = nullptr;
+    }
+}
+
+bool Renderer::initCanvas(std::string* error) {
+    if (!sdl_) {
+        if (error)
+            *error = "no renderer";
+        return false;
+    }
+    canvas_.reset(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kCanvasWidth,
+                                    kCanvasHeight));
+    if (!canvas_) {
+        if (error)
+            *error = std::string("cannot create the canvas: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetTextureScaleMode(canvas_.get(), SDL_ScaleModeLinear);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+CanvasMapping Renderer::mapping() const {
+    int w = kCanvasWidth, h = kCanvasHeight;
+    if (sdl_)
+        SDL_GetRendererOutputSize(sdl_, &w, &h);
+    return CanvasMapping(w, h);
+}
+
+SdlTexturePtr Renderer::upload(const RgbaImage& image) {
+    if (image.empty() || !sdl_)
+        return nullptr;
+    SdlTexturePtr tex(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(),
+                                        image.height()));
+    if (!tex) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "video: cannot create a %dx%d texture: %s", image.width(),
+                    image.height(), SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(tex.get(), nullptr, image.bytes().data(), image.width() * 4);
+    SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
+    return tex;
+}
+
+void Renderer::renderFrame(const DrawList& list, Rgba clearColor) {
+    if (!sdl_ || !canvas_)
+        return;
+    SDL_SetRenderTarget(sdl_, canvas_.get());
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetRenderDrawColor(sdl_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    SDL_RenderClear(sdl_);
+    for (std::size_t index : list.drawingOrder()) {
+        const DrawCommand& command = list.entries()[index].command;
+        if (const auto* s = std::get_if<SpriteDraw>(&command)) {
+            drawSprite(*s);
+        } else if (const auto* p = std::get_if<PictureDraw>(&command)) {
+            drawPicture(*p);
+        } else if (const auto* t = std::get_if<TextureDraw>(&command)) {
+            drawTexture(*t);
+        } else if (const auto* x = std::get_if<TextDraw>(&command)) {
+            drawText(*x);
+        }
+    }
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    composeOutput();
+    SDL_RenderPresent(sdl_);
+    ++stats_.frames;
+}
+
+void Renderer::composeOutput() {
+    SDL_SetRenderTarget(sdl_, nullptr);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetRenderDrawColor(sdl_, letterbox_.r, letterbox_.g, letterbox_.b, letterbox_.a);
+    SDL_RenderClear(sdl_);
+    const PixelRect& v = mapping().viewport();
+    const SDL_Rect dst{v.x, v.y, v.w, v.h};
+    SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(sdl_, canvas_.get(), nullptr, &dst);
+}
+
+bool Renderer::applyClip(const Appearance& look) {
+    if (!look.clip) {
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        return true;
+    }
+    const CanvasRect& c = *look.clip;
+    const int x0 = static_cast<int>(std::floor(std::max(c.x, 0.0f)));
+    const int y0 = static_cast<int>(std::floor(std::max(c.y, 0.0f)));
+    const int x1 = static_cast<int>(std::ceil(std::min(c.x + c.w, static_cast<float>(kCanvasWidth))));
+    const int y1 = static_cast<int>(std::ceil(std::min(c.y + c.h, static_cast<float>(kCanvasHeight))));
+    if (!(c.w > 0.0f) || !(c.h > 0.0f) || x1 <= x0 || y1 <= y0)
+        return false;  // nothing shows
+    const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(sdl_, &rect);
+    return true;
+}
+
+void Renderer::drawBox(SDL_Texture* texture, const Placement& placement, const Fill& fill,
+                       const Appearance& look, Rgba topColor, Rgba bottomColor) {
+    const float alpha = clampedAlpha(look.alpha);
+    if (alpha <= 0.0f || look.tint.a == 0)
+        return;
+    const std::vector<FillVertex> triangles = fillTriangles(placement, fill);
+    if (triangles.empty() || !applyClip(look))
+        return;
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(triangles.size());
+    for (const FillVertex& t : triangles) {
+        const Rgba base = lerp(topColor, bottomColor, t.v);
+        const Uint8 a = static_cast<Uint8>(std::lround(modulate(base.a, look.tint.a) * alpha));
+        vertices.push_back(SDL_Vertex{SDL_FPoint{t.position.x, t.position.y},
+                                      SDL_Color{modulate(base.r, look.tint.r), modulate(base.g, look.tint.g),
+                                                modulate(base.b, look.tint.b), a},
+                                      SDL_FPoint{t.u, t.v}});
+    }
+    SDL_RenderGeometry(sdl_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+const CachedTexture* Renderer::shapeTexture(const SpriteDraw& sprite, int width, int height) {
+    std::string key = "s|" + std::string(shapeKindName(sprite.shape)) + "|" + std::to_string(width) + "x" +
+                      std::to_string(height) + "|" + colorKey(sprite.color) + colorKey(sprite.accent) + "|" +
+                      sprite.caption;
+    if (const CachedTexture* hit = shapeCache_.find(key))
+        return hit;
+    RgbaImage image = rasterizeShape(sprite.shape, width, height, sprite.color, sprite.accent);
+    ++stats_.shapeRasterizations;
+    if (!sprite.caption.empty()) {
+        // The caption: white with a dark outline, as large as fits in the middle of the shape.
+        TextStyle style;
+        style.bold = true;
+        style.align = TextAlign::Center;
+        style.outline = true;
+        style.outlineColor =
+            Rgba{static_cast<std::uint8_t>(sprite.color.r / 3), static_cast<std::uint8_t>(sprite.color.g / 3),
+                 static_cast<std::uint8_t>(sprite.color.b / 3), 230};
+        style.fontSize = std::clamp(height * 34 / 100, 8, 72);
+        RgbaImage caption = text_.rasterize(sprite.caption, style);
+        const int room = std::max(1, width * 88 / 100);
+        if (caption.width() > room && caption.width() > 0) {
+            style.fontSize = std::max(6, style.fontSize * room / caption.width());
+            caption = text_.rasterize(sprite.caption, style);
+        }
+        image.blendOver(caption, (width - caption.width()) / 2, (height - caption.height()) / 2);
+    }
+    return shapeCache_.insert(key, CachedTexture{upload(image), image.width(), image.height()});
+}
+
+void Renderer::drawSprite(const SpriteDraw& sprite) {
+    const Placement& p = sprite.placement;
+    if (!(p.width >= 0.5f) || !(p.height >= 0.5f))
+        return;
+    const CachedTexture* tex = shapeTexture(sprite, quantizedSide(p.width), quantizedSide(p.height));
+    if (!tex || !tex->texture)
+        return;
+    drawBox(tex->texture.get(), p, sprite.fill, sprite.appearance, Rgba{}, Rgba{});
+}
+
+void Renderer::drawPicture(const PictureDraw& draw) {
+    const Placement& p = draw.placement;
+    drawBox(nullptr, p, Fill{}, draw.appearance, draw.picture.top, draw.picture.bottom);
+    if (draw.picture.caption.empty() || !(p.height > 0.0f))
+        return;
+    // The caption sits quietly at the bottom, so that the picture reads as a backdrop.
+    TextDraw caption;
+    caption.text = draw.picture.caption;
+    caption.style.fontSize = std::clamp(static_cast<int>(p.height / 32.0f), 12, 40);
+    caption.style.bold = true;
+    caption.style.align = TextAlign::Center;
+    caption.style.color = Rgba{255, 255, 255, 110};
+    caption.position = placeBoxPoint(p, 0.5f, 0.985f);
+    caption.pivot = Pivot::Bottom;
+    caption.wrapWidth = static_cast<int>(p.width * 0.9f);
+    caption.appearance = draw.appearance;
+    drawText(caption);
+}
+
+void Renderer::drawTexture(const TextureDraw& draw) {
+    if (!hasTexture(draw.texture))
+        return;
+    const RuntimeTexture& rt = runtime_[draw.texture.index];
+    drawBox(rt.texture.get(), draw.placement, draw.fill, draw.appearance, Rgba{}, Rgba{});
+}
+
+const CachedTexture* Renderer::textTexture(const std::string& text, const TextStyle& style, int wrapWidth) {
+    std::string key = "t|" + std::to_string(style.fontSize) + (style.bold ? "b" : "r") + "|" +
+                      colorKey(style.color) + "|" + (style.outline ? colorKey(style.outlineColor) : "-") +
+                      "|" + std::to_string(style.outlineWidth) + "|" +
+                      std::to_string(static_cast<int>(style.align)) + "|" +
+                      std::to_string(std::max(0, wrapWidth)) + "|" + text;
+    if (const CachedTexture* hit = textCache_.find(key))
+        return hit;
+    RgbaImage image = text_.rasterize(text, style, wrapWidth);
+    ++stats_.textRasterizations;
+    return textCache_.insert(key, CachedTexture{upload(image), image.width(), image.height()});
+}
+
+void Renderer::drawText(const TextDraw& draw) {
+    if (draw.text.empty())
+        return;
+    const CachedTexture* tex = textTexture(draw.text, draw.style, draw.wrapWidth);
+    if (!tex || !tex->texture)
+        return;
+    Placement p;
+    p.position = draw.position;
+    p.width = static_cast<float>(tex->width);
+    p.height = static_cast<float>(tex->height);
+    p.pivot = draw.pivot;
+    drawBox(tex->texture.get(), p, Fill{}, draw.appearance, Rgba{}, Rgba{});
+}
+
+CanvasPoint Renderer::measureText(const std::string& text, const TextStyle& style, int wrapWidth) {
+    if (text.empty())
+        return {};
+    const CachedTexture* tex = textTexture(text, style, wrapWidth);
+    if (!tex)
+        return {};
+    return {static_cast<float>(tex->width), static_cast<float>(tex->height)};
+}
+
+TextureId Renderer::createTexture(const RgbaImage& image) {
+    SdlTexturePtr tex = upload(image);
+    if (!tex)
+        return {};
+    std::size_t slot = runtime_.size();
+    for (std::size_t i = 0; i < runtime_.size(); ++i) {
+        if (!runtime_[i].texture) {
+            slot = i;
+            break;
+        }
+    }
+    if (slot == runtime_.size())
+        runtime_.emplace_back();
+    RuntimeTexture& rt = runtime_[slot];
+    rt.texture = std::move(tex);
+    rt.width = image.width();
+    rt.height = image.height();
+    rt.generation = nextGeneration_++;
+    if (nextGeneration_ == 0)
+        nextGeneration_ = 1;
+    return TextureId{static_cast<std::uint32_t>(slot), rt.generation};
+}
+
+void Renderer::releaseTexture(TextureId id) {
+    if (!hasTexture(id))
+        return;
+    runtime_[id.index].texture.reset();
+    runtime_[id.index].generation = 0;
+}
+
+bool Renderer::hasTexture(TextureId id) const {
+    return id.valid() && id.index < runtime_.size() && runtime_[id.index].generation == id.generation &&
+           runtime_[id.index].texture != nullptr;
+}
+
+RgbaImage Renderer::readCanvasPixels() {
+    if (!sdl_ || !canvas_)
+        return {};
+    RgbaImage image(kCanvasWidth, kCanvasHeight);
+    SDL_SetRenderTarget(sdl_, canvas_.get());
+    const int rc =
+        SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, image.bytes().data(), kCanvasWidth * 4);
+    SDL_SetRenderTarget(sdl_, nullptr);
+    if (rc != 0)
+        return {};
+    return image;
+}
+
+RgbaImage Renderer::readOutputPixels() {
+    if (!sdl_ || !canvas_)
+        return {};
+    composeOutput();
+    const CanvasMapping m = mapping();
+    RgbaImage image(m.outputWidth(), m.outputHeight());
+    if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, image.bytes().data(),
+                             image.width() * 4) != 0) {
+        return {};
+    }
+    return image;
+}
+
+bool Renderer::saveScreenshotPng(const std::string& path, std::string* error) {
+    const RgbaImage image = readCanvasPixels();
+    if (image.empty()) {
+        if (error)
+            *error = std::string("cannot read the canvas back: ") + SDL_GetError();
+        return false;
+    }
+    return writePng(path, image, error);
+}
+
+RendererStats Renderer::stats() const {
+    RendererStats s = stats_;
+    s.cachedTexts = textCache_.size();
+    s.cachedShapes = shapeCache_.size();
+    return s;
+}
+
+}  // namespace engine

@@ -1,0 +1,190 @@
+// Tint, alpha, clipping, rotation, run-time textures and the texture caches, drawn headless.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/video/headless_renderer.hpp"
+
+namespace engine {
+namespace {
+
+const Rgba kWhite{255, 255, 255, 255};
+const Rgba kBlack{0, 0, 0, 255};
+
+SpriteDraw square(float x, float y, float size, Rgba color) {
+    SpriteDraw s;
+    s.shape = ShapeKind::Rect;
+    s.color = color;
+    s.accent = color;
+    s.placement = Placement{{x, y}, size, size, Pivot::Center, 0.0f};
+    return s;
+}
+
+class RenderEffects : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        renderer_ = HeadlessRenderer::create();
+        ASSERT_NE(renderer_, nullptr);
+    }
+    RgbaImage draw(const DrawList& list) {
+        renderer_->renderFrame(list, kBlack);
+        return renderer_->readCanvasPixels();
+    }
+    Rgba drawOne(const SpriteDraw& s, int px, int py) {
+        DrawList list;
+        list.add({}, s);
+        return draw(list).at(px, py);
+    }
+    std::unique_ptr<HeadlessRenderer> renderer_;
+};
+
+TEST_F(RenderEffects, TintMultipliesAndAlphaFades) {
+    const Rgba plain = drawOne(square(100, 100, 80, kWhite), 100, 100);
+    ASSERT_GT(plain.r, 200);
+
+    SpriteDraw tinted = square(100, 100, 80, kWhite);
+    tinted.appearance.tint = Rgba{127, 127, 127, 255};
+    const Rgba grey = drawOne(tinted, 100, 100);
+    EXPECT_NEAR(grey.r, plain.r * 127 / 255, 3);
+
+    const struct {
+        float alpha;
+        float expectedFraction;
+    } fades[] = {{0.5f, 0.5f}, {0.0f, 0.0f}, {-1.0f, 0.0f}, {3.0f, 1.0f}};
+    for (const auto& f : fades) {
+        SpriteDraw faded = square(100, 100, 80, kWhite);
+        faded.appearance.alpha = f.alpha;
+        EXPECT_NEAR(drawOne(faded, 100, 100).r, plain.r * f.expectedFraction, 3) << "alpha " << f.alpha;
+    }
+}
+
+TEST_F(RenderEffects, ClipRectangleHidesWhatLiesOutside) {
+    SpriteDraw s = square(200, 200, 200, kWhite);  // covers 100..300
+    s.appearance.clip = CanvasRect{150, 150, 60, 300};
+    DrawList list;
+    list.add({}, s);
+    const RgbaImage img = draw(list);
+    EXPECT_GT(img.at(180, 200).r, 200);  // inside the clip
+    EXPECT_EQ(img.at(120, 200).r, 0);    // in the sprite, left of the clip
+    EXPECT_EQ(img.at(250, 200).r, 0);    // right of the clip
+
+    // An empty clip shows nothing; the next entry without a clip is not affected by it.
+    s.appearance.clip = CanvasRect{150, 150, 0, 0};
+    list.clear();
+    list.add({}, s);
+    list.add({}, square(500, 500, 40, kWhite));
+    const RgbaImage img2 = draw(list);
+    EXPECT_EQ(img2.at(200, 200).r, 0);
+    EXPECT_GT(img2.at(500, 500).r, 200);
+}
+
+TEST_F(RenderEffects, ShapesTurnAboutTheirPivot) {
+    SpriteDraw bar;
+    bar.shape = ShapeKind::Rect;
+    bar.color = bar.accent = kWhite;
+    bar.placement = Placement{{300, 300}, 200, 20, Pivot::Center, 0.0f};
+    EXPECT_GT(drawOne(bar, 380, 300).r, 200);
+    EXPECT_EQ(drawOne(bar, 300, 380).r, 0);
+    bar.placement.rotationDegrees = 90.0f;
+    EXPECT_EQ(drawOne(bar, 380, 300).r, 0);
+    EXPECT_GT(drawOne(bar, 300, 380).r, 200);
+}
+
+TEST_F(RenderEffects, RuntimeTexturesDrawUntilReleased) {
+    RgbaImage avatar(2, 2);
+    avatar.set(0, 0, Rgba{255, 0, 0, 255});
+    avatar.set(1, 0, Rgba{0, 255, 0, 255});
+    avatar.set(0, 1, Rgba{0, 0, 255, 255});
+    avatar.set(1, 1, kWhite);
+    const TextureId id = renderer_->createTexture(avatar);
+    ASSERT_TRUE(renderer_->hasTexture(id));
+
+    TextureDraw t;
+    t.texture = id;
+    t.placement = Placement{{100, 100}, 100, 100, Pivot::TopLeft, 0.0f};
+    DrawList list;
+    list.add({}, t);
+    RgbaImage img = draw(list);
+    EXPECT_GT(img.at(120, 120).r, 200);  // top-left quarter red
+    EXPECT_LT(img.at(120, 120).g, 60);
+    EXPECT_GT(img.at(180, 120).g, 200);  // top-right green
+    EXPECT_GT(img.at(120, 180).b, 200);  // bottom-left blue
+
+    renderer_->releaseTexture(id);
+    EXPECT_FALSE(renderer_->hasTexture(id));
+    img = draw(list);
+    EXPECT_EQ(img.at(120, 120).r, 0);
+
+    // A new texture in the freed slot does not revive the old handle.
+    const TextureId other = renderer_->createTexture(RgbaImage(4, 4, kWhite));
+    EXPECT_EQ(other.index, id.index);
+    EXPECT_FALSE(renderer_->hasTexture(id));
+    img = draw(list);
+    EXPECT_EQ(img.at(120, 120).r, 0);
+
+    EXPECT_FALSE(renderer_->createTexture(RgbaImage()).valid());
+}
+
+TEST_F(RenderEffects, UnchangedFramesReuseTheirTexturesAndCachesStayBounded) {
+    DrawList list;
+    TextDraw text;
+    text.text = "Привет, Bob";
+    text.style.outline = true;
+    text.position = {360, 100};
+    list.add({}, text);
+    SpriteDraw star = square(300, 300, 90, Rgba{200, 150, 40, 255});
+    star.shape = ShapeKind::Star;
+    star.caption = "x2";
+    list.add({}, star);
+
+    renderer_->renderFrame(list);
+    const RendererStats first = renderer_->stats();
+    EXPECT_EQ(first.textRasterizations, 1u);
+    EXPECT_EQ(first.shapeRasterizations, 1u);
+    for (int i = 0; i < 5; ++i) renderer_->renderFrame(list);
+    EXPECT_EQ(renderer_->stats().textRasterizations, 1u);
+    EXPECT_EQ(renderer_->stats().shapeRasterizations, 1u);
+    EXPECT_EQ(renderer_->stats().frames, 6u);
+
+    // A fade changes no texture.
+    std::get<TextDraw>(const_cast<DrawCommand&>(list.entries()[0].command)).appearance.alpha = 0.4f;
+    renderer_->renderFrame(list);
+    EXPECT_EQ(renderer_->stats().textRasterizations, 1u);
+
+    // A counter that shows a new number every frame does not grow the cache without bound.
+    for (int i = 0; i < 700; ++i) {
+        DrawList counter;
+        TextDraw n;
+        n.text = std::to_string(i);
+        n.position = {100, 100};
+        counter.add({}, n);
+        renderer_->renderFrame(counter);
+    }
+    EXPECT_LE(renderer_->stats().cachedTexts, 512u);
+    EXPECT_GE(renderer_->stats().cachedTexts, 100u);
+}
+
+TEST_F(RenderEffects, HostileTextsAreDrawnSafely) {
+    const std::string texts[] = {
+        std::string("\xff\xfe broken \xc3", 12),  // invalid UTF-8
+        std::string(5000, 'W'),                   // far longer than any label
+        "\n\n",                                   // only line breaks
+        "Ёжик в тумане",                          // Cyrillic
+    };
+    for (const std::string& t : texts) {
+        DrawList list;
+        TextDraw d;
+        d.text = t;
+        d.position = {360, 640};
+        list.add({}, d);
+        renderer_->renderFrame(list);
+        const CanvasPoint size = renderer_->measureText(t, d.style);
+        EXPECT_LE(size.x, kMaxTextSide + 32.0f);
+        EXPECT_LE(size.y, kMaxTextSide + 32.0f);
+    }
+    EXPECT_GT(renderer_->measureText("Ёжик в тумане", TextStyle{}).x, 50.0f);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,58 @@
+// The window backend, where a display (or SDL's dummy driver) lets a window open; skipped otherwise.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/video/window_renderer.hpp"
+
+namespace engine {
+namespace {
+
+TEST(WindowRenderer, OpensDrawsAndClosesCleanly) {
+    std::string error;
+    WindowOptions options;
+    options.width = 360;
+    options.height = 400;  // wider than 9:16: bars left and right
+    options.vsync = false;
+    auto window = WindowRenderer::open(options, &error);
+    if (!window)
+        GTEST_SKIP() << "no display: " << error;
+
+    EXPECT_NE(window->windowId(), 0u);
+    EXPECT_FALSE(window->backendName().empty());
+
+    DrawList list;
+    SpriteDraw s;
+    s.shape = ShapeKind::Rect;
+    s.color = s.accent = Rgba{255, 255, 255, 255};
+    s.placement = Placement{{360, 640}, 200, 200, Pivot::Center, 0.0f};
+    list.add({}, s);
+    window->renderFrame(list, Rgba{0, 0, 0, 255});
+    const RgbaImage canvas = window->readCanvasPixels();
+    ASSERT_EQ(canvas.width(), kCanvasWidth);
+    EXPECT_GT(canvas.at(360, 640).r, 200);
+    EXPECT_EQ(canvas.at(10, 10).r, 0);
+
+    // Input positions map through the letterbox of the window as it is now.
+    const CanvasMapping m = window->mapping();
+    EXPECT_LE(m.viewport().w, m.outputWidth());
+    const CanvasPoint centre = m.outputToCanvas(m.outputWidth() / 2.0f, m.outputHeight() / 2.0f);
+    EXPECT_NEAR(centre.x, 360.0f, 4.0f);
+    EXPECT_NEAR(centre.y, 640.0f, 4.0f);
+
+    const TextureId avatar = window->createTexture(RgbaImage(8, 8, Rgba{10, 20, 30, 255}));
+    EXPECT_TRUE(window->hasTexture(avatar));
+
+    // Closing releases the video subsystem it started; a second window opens afterwards.
+    window.reset();
+    auto again = WindowRenderer::open(options, &error);
+    ASSERT_NE(again, nullptr) << error;
+    again->renderFrame(list);
+    again.reset();
+}
+
+}  // namespace
+}  // namespace engine

@@ -27,7 +27,7 @@ TableLoadResult<DialogCollection> DialogCollection::LoadFromText(std::string_vie
         table.dialogs.push_back(readDialog(reader, dialog));
     }
     if (reader.Failed()) {
-        return reader.Error();
+        return engine::unexpected(reader.Error());
     }
     return table;
 }

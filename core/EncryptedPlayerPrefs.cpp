@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/crypto/md5.hpp"
+#include "engine/log/log.hpp"
 
 namespace {
 
@@ -55,6 +56,10 @@ std::optional<std::string> EncryptedPlayerPrefs::InstallKeys(const std::string& 
     }
     state().privateKey = privateKey;
     state().keys = keys;
+    engine::Log::addRedaction(privateKey);
+    for (const std::string& key : keys) {
+        engine::Log::addRedaction(key);
+    }
     return std::nullopt;
 }
 
@@ -67,6 +72,20 @@ void EncryptedPlayerPrefs::Reset() {
 bool EncryptedPlayerPrefs::IsReady() {
     return state().store != nullptr && state().keys.size() == keyCount;
 }
+
+namespace {
+
+// The callers install store and keys before any use; say once when one of them did not.
+bool readyOrReported() {
+    if (EncryptedPlayerPrefs::IsReady()) {
+        return true;
+    }
+    engine::Log::once(engine::LogLevel::Error, "EncryptedPlayerPrefs.notReady",
+                      "protected preferences used before their store and keys were installed");
+    return false;
+}
+
+}  // namespace
 
 const std::vector<std::string>& EncryptedPlayerPrefs::keys() {
     return state().keys;
@@ -110,7 +129,7 @@ std::string EncryptedPlayerPrefs::CheckDigest(std::string_view typeWord, std::in
 }
 
 void EncryptedPlayerPrefs::SetInt(const std::string& key, std::int32_t value) {
-    if (!IsReady()) {
+    if (!readyOrReported()) {
         return;
     }
     auto& store = *state().store;
@@ -123,7 +142,7 @@ void EncryptedPlayerPrefs::SetInt(const std::string& key, std::int32_t value) {
 }
 
 void EncryptedPlayerPrefs::SetString(const std::string& key, const std::string& value) {
-    if (!IsReady()) {
+    if (!readyOrReported()) {
         return;
     }
     auto& store = *state().store;
@@ -150,7 +169,7 @@ bool EncryptedPlayerPrefs::PassesCheck(const std::string& key, std::string_view 
 }
 
 std::int32_t EncryptedPlayerPrefs::GetInt(const std::string& key, std::int32_t defaultValue) {
-    if (!IsReady()) {
+    if (!readyOrReported()) {
         return defaultValue;
     }
     const std::int32_t value = state().store->getInt(key).value_or(0);
@@ -158,7 +177,7 @@ std::int32_t EncryptedPlayerPrefs::GetInt(const std::string& key, std::int32_t d
 }
 
 std::string EncryptedPlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
-    if (!IsReady()) {
+    if (!readyOrReported()) {
         return defaultValue;
     }
     std::string value = state().store->getString(key).value_or(std::string());

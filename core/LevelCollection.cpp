@@ -52,7 +52,7 @@ TableLoadResult<LevelCollection> LevelCollection::LoadFromText(std::string_view 
         table.levels.push_back(readLevel(reader, level));
     }
     if (reader.Failed()) {
-        return reader.Error();
+        return engine::unexpected(reader.Error());
     }
     return table;
 }

@@ -28,7 +28,7 @@ TableLoadResult<MonsterCollection> MonsterCollection::LoadFromText(std::string_v
         table.monsters.push_back(readMonster(reader, monster));
     }
     if (reader.Failed()) {
-        return reader.Error();
+        return engine::unexpected(reader.Error());
     }
     return table;
 }

@@ -39,7 +39,7 @@ TableLoadResult<PowerStrikeCollection> PowerStrikeCollection::LoadFromText(std::
         table.powerStrikes.push_back(readPowerStrike(reader, strike));
     }
     if (reader.Failed()) {
-        return reader.Error();
+        return engine::unexpected(reader.Error());
     }
     return table;
 }

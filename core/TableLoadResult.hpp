@@ -3,8 +3,8 @@
 // stopped it (no partial table is ever handed out).
 
 #include <string>
-#include <utility>
-#include <variant>
+
+#include "engine/util/expected.hpp"
 
 // Where and why a table text was refused.
 struct TableLoadError {
@@ -23,21 +23,4 @@ struct TableLoadError {
 };
 
 template <class Table>
-class TableLoadResult {
-  public:
-    TableLoadResult(Table table) : content_(std::move(table)) {}
-    TableLoadResult(TableLoadError error) : content_(std::move(error)) {}
-
-    bool Ok() const { return std::holds_alternative<Table>(content_); }
-    explicit operator bool() const { return Ok(); }
-
-    // The table; only when Ok().
-    const Table& Value() const& { return std::get<Table>(content_); }
-    Table TakeValue() && { return std::get<Table>(std::move(content_)); }
-
-    // The fault; only when not Ok().
-    const TableLoadError& Error() const { return std::get<TableLoadError>(content_); }
-
-  private:
-    std::variant<Table, TableLoadError> content_;
-};
+using TableLoadResult = engine::Expected<Table, TableLoadError>;

@@ -37,7 +37,7 @@ TableLoadResult<WeaponCollection> WeaponCollection::LoadFromText(std::string_vie
         table.weapons.push_back(readWeapon(reader, weapon));
     }
     if (reader.Failed()) {
-        return reader.Error();
+        return engine::unexpected(reader.Error());
     }
     return table;
 }

@@ -10,6 +10,9 @@
 #include <set>
 
 #include "engine/crypto/md5.hpp"
+#include "engine/log/capturing_log_sink.hpp"
+#include "engine/log/log.hpp"
+#include "engine/storage/memory_preference_store.hpp"
 #include "tests/core/FakePreferenceStore.hpp"
 
 namespace {
@@ -319,6 +322,33 @@ TEST_F(EncryptedPlayerPrefsTest, WithoutStoreOrKeysReadsGiveDefaultsAndWritesNot
     EXPECT_EQ(store->writeCount, 0);
     EXPECT_EQ(EncryptedPlayerPrefs::GetString("name", "d"), "d");
     EXPECT_TRUE(EncryptedPlayerPrefs::keys().empty());
+}
+
+TEST_F(EncryptedPlayerPrefsTest, UseBeforeInstallationIsLoggedOnceAndInstalledKeysAreRedacted) {
+    engine::CapturingLogSink log;
+    engine::Log::resetOnce();
+    EncryptedPlayerPrefs::Reset();
+    EncryptedPlayerPrefs::GetInt("gold", 0);
+    EncryptedPlayerPrefs::SetInt("gold", 1);
+    EXPECT_EQ(log.count("before their store and keys were installed"), 1u);
+
+    ASSERT_EQ(EncryptedPlayerPrefs::InstallKeys(kPrivateKey, kKeys), std::nullopt);
+    engine::Log::info("leaked " + kPrivateKey + " and " + kKeys[3]);
+    EXPECT_FALSE(log.contains(kPrivateKey));
+    EXPECT_FALSE(log.contains(kKeys[3]));
+}
+
+TEST_F(EncryptedPlayerPrefsTest, WithTheEngineStoreOnlyFlushedWritesSurviveACrash) {
+    auto memory = std::make_shared<engine::MemoryPreferenceStore>();
+    EncryptedPlayerPrefs::InstallStore(memory);
+    EncryptedPlayerPrefs::SetInt("gold", 100);
+    EncryptedPlayerPrefs::SetString("bob_weapon", "rifle");
+    memory->flush();
+    EncryptedPlayerPrefs::SetInt("gold", 250);
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt("gold", -1), 250);
+    memory->crashAndRestart();
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt("gold", -1), 100);
+    EXPECT_EQ(EncryptedPlayerPrefs::GetString("bob_weapon", "d"), "rifle");
 }
 
 TEST_F(EncryptedPlayerPrefsTest, MalformedKeysAreRefusedWithoutShowingThem) {

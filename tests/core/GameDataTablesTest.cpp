@@ -27,11 +27,11 @@ Table loadFixture(const std::string& name) {
     const std::string text = readFixture(name);
     EXPECT_FALSE(text.empty()) << name;
     auto result = Table::LoadFromText(text);
-    if (!result.Ok()) {
-        ADD_FAILURE() << result.Error().ToText();
+    if (!result.hasValue()) {
+        ADD_FAILURE() << result.error().ToText();
         return Table{};
     }
-    return std::move(result).TakeValue();
+    return std::move(result).value();
 }
 
 TEST(LevelCollectionTest, ReadsLevelsEnemiesAndTiles) {
@@ -95,8 +95,8 @@ TEST(LevelCollectionTest, MissingElementsAndAttributesReadAsEmptyValues) {
     const auto sparse = LevelCollection::LoadFromText(
         "<LevelCollection><Levels><Level id='4'><Enemies><Enemy><Rank>2</Rank></Enemy></Enemies>"
         "<Tiles><Tile><Position>1,1</Position></Tile></Tiles></Level></Levels></LevelCollection>");
-    ASSERT_TRUE(sparse.Ok()) << sparse.Error().ToText();
-    const LevelCollection::Enemy& enemy = sparse.Value().levels[0].enemies[0];
+    ASSERT_TRUE(sparse.hasValue()) << sparse.error().ToText();
+    const LevelCollection::Enemy& enemy = sparse.value().levels[0].enemies[0];
     EXPECT_EQ(enemy.Name, MonsterName::BASIC);
     EXPECT_EQ(enemy.Rank, 2);
     EXPECT_EQ(enemy.Type, MonsterType::BASIC);
@@ -105,7 +105,7 @@ TEST(LevelCollectionTest, MissingElementsAndAttributesReadAsEmptyValues) {
     EXPECT_EQ(enemy.PowerBlocksNum, 0);
     EXPECT_EQ(enemy.BlockMaxValue, 0.0f);
     EXPECT_EQ(enemy.PrefabName, "");
-    const LevelCollection::Tile& tile = sparse.Value().levels[0].tiles[0];
+    const LevelCollection::Tile& tile = sparse.value().levels[0].tiles[0];
     EXPECT_EQ(tile.Type, "");
     EXPECT_EQ(tile.Position, "1,1");
 }
@@ -114,9 +114,9 @@ TEST(LevelCollectionTest, ARootWithoutTheListHasNoLevels) {
     for (const char* text : {"<LevelCollection/>", "<LevelCollection><Levels/></LevelCollection>",
                              "<LevelCollection><Other><Level id='1'/></Other></LevelCollection>"}) {
         const auto table = LevelCollection::LoadFromText(text);
-        ASSERT_TRUE(table.Ok()) << text;
-        EXPECT_TRUE(table.Value().levels.empty()) << text;
-        EXPECT_EQ(table.Value().GetLevelByName(1), nullptr) << text;
+        ASSERT_TRUE(table.hasValue()) << text;
+        EXPECT_TRUE(table.value().levels.empty()) << text;
+        EXPECT_EQ(table.value().GetLevelByName(1), nullptr) << text;
     }
 }
 
@@ -254,8 +254,8 @@ TEST(DialogCollectionTest, LinesIgnoreOtherElementsAndKeepTheirOrder) {
         "<Note>skip</Note><Actor side='right'>two</Actor><Actor name='AUTHOR'>three</Actor></Dialog>"
         "</Dialogs></DialogCollection>",
         "DialogCollectionFrench");
-    ASSERT_TRUE(table.Ok()) << table.Error().ToText();
-    const auto& lines = table.Value().dialogs[0].Dialogs;
+    ASSERT_TRUE(table.hasValue()) << table.error().ToText();
+    const auto& lines = table.value().dialogs[0].Dialogs;
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].Speach, "one");
     EXPECT_EQ(lines[1].Speaker, DialogCollection::Actor::BOB) << "missing name: the first value";

@@ -100,8 +100,8 @@ TEST(InvariantNumbersTest, DecimalsParseTheSameUnderADecimalCommaLocale) {
         "</WeaponCollection>";
     DecimalCommaLocale german;
     const auto table = WeaponCollection::LoadFromText(weapon);
-    ASSERT_TRUE(table.Ok()) << table.Error().ToText();
-    const WeaponCollection::Rank& rank = table.Value().weapons[0].Ranks[0];
+    ASSERT_TRUE(table.hasValue()) << table.error().ToText();
+    const WeaponCollection::Rank& rank = table.value().weapons[0].Ranks[0];
     EXPECT_EQ(rank.Damage, 1.5f);
     EXPECT_EQ(rank.Crit, 1234.25f);
     EXPECT_EQ(rank.Price, 1500.0f);

@@ -20,10 +20,10 @@ using Loader = std::optional<TableLoadError> (*)(std::string_view text, std::str
 template <class Table>
 std::optional<TableLoadError> faultOf(std::string_view text, std::string_view resource) {
     const auto result = Table::LoadFromText(text, resource);
-    if (result.Ok()) {
+    if (result.hasValue()) {
         return std::nullopt;
     }
-    return result.Error();
+    return result.error();
 }
 
 struct FaultCase {
@@ -161,24 +161,24 @@ TEST(TableLoadFaultsTest, AFaultInTheLastRecordStillGivesNoTable) {
     body +=
         "<Level id=\"51\" playmode=\"SURVIVAL\"><Enemies><Enemy><Rank>x</Rank></Enemy></Enemies></Level>\n";
     const auto result = LevelCollection::LoadFromText(level(body));
-    ASSERT_FALSE(result.Ok());
-    EXPECT_EQ(result.Error().resource, "LevelCollection") << "the default resource name";
-    EXPECT_EQ(result.Error().line, 54);
+    ASSERT_FALSE(result.hasValue());
+    EXPECT_EQ(result.error().resource, "LevelCollection") << "the default resource name";
+    EXPECT_EQ(result.error().line, 54);
 }
 
 TEST(TableLoadFaultsTest, TheFirstFaultIsTheOneReported) {
     const auto result = WeaponCollection::LoadFromText(
         weaponRank("id=\"1\"", "<Damage>bad</Damage>\n<Crit>worse</Crit>"), "WeaponCollection");
-    ASSERT_FALSE(result.Ok());
-    EXPECT_EQ(result.Error().line, 6);
-    EXPECT_NE(result.Error().fault.find("\"bad\""), std::string::npos) << result.Error().fault;
+    ASSERT_FALSE(result.hasValue());
+    EXPECT_EQ(result.error().line, 6);
+    EXPECT_NE(result.error().fault.find("\"bad\""), std::string::npos) << result.error().fault;
 }
 
 TEST(TableLoadFaultsTest, ValuesOfTheirKindWithBlanksAndSignsAreAccepted) {
     const auto result = WeaponCollection::LoadFromText(weaponRank(
         "id=\" 7 \"", "<Damage> -2.5e1 </Damage>\n<Crit>+3</Crit>\n<OpenAtMission>\n  -4\n</OpenAtMission>"));
-    ASSERT_TRUE(result.Ok()) << result.Error().ToText();
-    const WeaponCollection::Rank& rank = result.Value().weapons[0].Ranks[0];
+    ASSERT_TRUE(result.hasValue()) << result.error().ToText();
+    const WeaponCollection::Rank& rank = result.value().weapons[0].Ranks[0];
     EXPECT_EQ(rank.Id, 7);
     EXPECT_FLOAT_EQ(rank.Damage, -25.0f);
     EXPECT_FLOAT_EQ(rank.Crit, 3.0f);

@@ -1,5 +1,7 @@
 #include "engine/platform/user_paths.hpp"
 
+#include "engine/storage/user_preference_store.hpp"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -68,6 +70,25 @@ TEST(UserDataDir, AFileInTheWayIsAnErrorNamingIt) {
         ASSERT_FALSE(result.hasValue()) << dir;
         EXPECT_NE(result.error().find(dir.string()), std::string::npos) << result.error();
     }
+}
+
+TEST(UserPreferenceStore, LivesInTheSaveFolderAndOutlivesTheRun) {
+    testing::TempDir temp;
+    const auto saveDir = temp / "save";
+    {
+        auto opened = openUserPreferenceStore(saveDir, fakeEnvironment({}));
+        ASSERT_EQ(opened.status, PreferenceStoreOpenStatus::Created);
+        opened.store->setInt("gold", 600);
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(saveDir / "prefs.sqlite3"));
+    auto reopened = openUserPreferenceStore(saveDir, fakeEnvironment({}));
+    EXPECT_EQ(reopened.status, PreferenceStoreOpenStatus::Opened);
+    EXPECT_EQ(reopened.store->getInt("gold"), 600);
+
+    // No save folder at all: the run goes on, unsaved.
+    auto unsaved = openUserPreferenceStore(std::nullopt, fakeEnvironment({}));
+    EXPECT_EQ(unsaved.status, PreferenceStoreOpenStatus::MemoryFallback);
+    ASSERT_NE(unsaved.store, nullptr);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ TEXTS = {
     "good_news": "Good news!",
     "wall_new_rank_opened": "Wall rank {0} is ready in the workshop!",
     "powerup_opened": "New power strike for the bus: {0}!",
-    "weapon_new_rank_opened": "{0} rank {1} is now available!",
+    "weapon_new_rank_opened": "{0}: rank {1} is now available!",
     "survival_open": "Survival mode is open! How many waves can you hold?",
     "go_to": "Show me",
     "loading_msg": "Loading...",

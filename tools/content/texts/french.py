@@ -16,7 +16,7 @@ TEXTS = {
     "good_news": "Bonne nouvelle !",
     "wall_new_rank_opened": "Le mur de rang {0} t'attend à l'atelier !",
     "powerup_opened": "Nouvelle frappe pour le bus : {0} !",
-    "weapon_new_rank_opened": "{0} de rang {1} est disponible !",
+    "weapon_new_rank_opened": "{0} : le rang {1} est disponible !",
     "survival_open": "Le mode survie est ouvert ! Combien de vagues tiendras-tu ?",
     "go_to": "Voir",
     "loading_msg": "Chargement...",
@@ -55,7 +55,7 @@ TEXTS = {
     "game_lost_title": "Défaite",
     "game_lost_subtitle": "Jour {0} perdu",
     "survival_lost_title": "Vagues tenues : {0}",
-    "revive": "Revivre {0} %",
+    "revive": "Ranimer {0} %",
     "crit_message": "Critique !",
     "damage_multiply_message": "Dégâts x{0}",
     "result_good": "Bien !",
@@ -227,7 +227,7 @@ TEXTS = {
     "equip": "Équiper",
     "equipped": "Équipé",
     "early_access": "Accès anticipé",
-    "kills": "Victimes",
+    "kills": "Éliminations",
     "buy_wall": "Acheter un mur",
 }
 

@@ -16,7 +16,7 @@ TEXTS = {
     "good_news": "Gute Neuigkeiten!",
     "wall_new_rank_opened": "Die Mauer der Stufe {0} wartet in der Werkstatt!",
     "powerup_opened": "Neuer Spezialangriff für den Bus: {0}!",
-    "weapon_new_rank_opened": "{0} Stufe {1} ist jetzt verfügbar!",
+    "weapon_new_rank_opened": "{0}: Stufe {1} ist jetzt verfügbar!",
     "survival_open": "Der Überlebensmodus ist offen! Wie viele Wellen hältst du durch?",
     "go_to": "Ansehen",
     "loading_msg": "Lädt...",

@@ -103,7 +103,8 @@ void loadRow(sqlite3_stmt* row, Values& values, const fs::path& file) {
 }
 
 // Opens the file and reads the whole table; on any fault the handle is closed and the problem kept.
-OpenAttempt openAndLoad(const fs::path& file, bool create, Values& values) {
+OpenAttempt openAndLoad(const fs::path& file, bool create, std::chrono::milliseconds lockWait,
+                        Values& values) {
     OpenAttempt attempt;
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     attempt.code = sqlite3_open_v2(file.c_str(), &attempt.db, flags, nullptr);
@@ -113,7 +114,7 @@ OpenAttempt openAndLoad(const fs::path& file, bool create, Values& values) {
     }
     if (ok) {
         sqlite3_extended_result_codes(attempt.db, 1);
-        sqlite3_busy_timeout(attempt.db, 2000);
+        sqlite3_busy_timeout(attempt.db, static_cast<int>(lockWait.count()));
         ok = exec(attempt.db, "PRAGMA journal_mode=DELETE", attempt) &&
              exec(attempt.db, "PRAGMA synchronous=FULL", attempt);
     }
@@ -203,12 +204,13 @@ OpenedPreferenceStore memoryFallback(const fs::path& file, std::string problem) 
 
 }  // namespace
 
-OpenedPreferenceStore SqlitePreferenceStore::open(const std::filesystem::path& file) {
+OpenedPreferenceStore SqlitePreferenceStore::open(const std::filesystem::path& file,
+                                                  std::chrono::milliseconds lockWait) {
     OpenedPreferenceStore opened;
     std::error_code ec;
     Values values;
     if (fs::exists(file, ec) || fs::is_symlink(file, ec)) {
-        OpenAttempt attempt = openAndLoad(file, false, values);
+        OpenAttempt attempt = openAndLoad(file, false, lockWait, values);
         if (attempt.db != nullptr) {
             std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(file, attempt.db));
             store->entries_.load(std::move(values));
@@ -231,7 +233,7 @@ OpenedPreferenceStore SqlitePreferenceStore::open(const std::filesystem::path& f
         opened.status = PreferenceStoreOpenStatus::Created;
     }
     values.clear();
-    OpenAttempt attempt = openAndLoad(file, true, values);
+    OpenAttempt attempt = openAndLoad(file, true, lockWait, values);
     if (attempt.db == nullptr) {
         auto fallback = memoryFallback(file, "cannot be created: " + attempt.problem);
         fallback.movedAsideTo = opened.movedAsideTo;

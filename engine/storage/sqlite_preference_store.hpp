@@ -13,6 +13,7 @@
 //
 // Statements use bound parameters only; no SQL is ever built from keys or values.
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -39,8 +40,10 @@ class SqlitePreferenceStore : public CachedPreferenceStore {
     // Opens or creates the store at file. Never throws and never deletes a file: a file that cannot
     // be read as a store is renamed to "<file>.bad-<n>" (with its journal) and a fresh store is made;
     // when even that fails, a memory store stands in. Every fault is logged as an error naming the
-    // file.
-    static OpenedPreferenceStore open(const std::filesystem::path& file);
+    // file. A file locked by another program is not touched: a memory store stands in. lockWait is
+    // how long opening and each save wait for such a lock to go away.
+    static OpenedPreferenceStore open(const std::filesystem::path& file,
+                                      std::chrono::milliseconds lockWait = std::chrono::milliseconds(2000));
 
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;

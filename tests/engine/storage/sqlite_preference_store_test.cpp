@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <ostream>
@@ -313,6 +314,69 @@ TEST(SqliteStoreUnavailable, FallsBackToMemoryWithAnError) {
     opened.store->setInt("gold", 1);
     EXPECT_EQ(opened.store->getInt("gold"), 1);
     EXPECT_TRUE(log.contains("will not be saved"));
+}
+
+// Another program holding the file's write lock (the sqlite3 tool inside a transaction, say).
+class ForeignLock {
+  public:
+    explicit ForeignLock(const fs::path& file) {
+        sqlite3_open(file.c_str(), &db_);
+        sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    }
+    ~ForeignLock() { release(); }
+    void release() {
+        if (db_ != nullptr) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(db_);
+            db_ = nullptr;
+        }
+    }
+
+  private:
+    sqlite3* db_ = nullptr;
+};
+
+constexpr std::chrono::milliseconds kShortLockWait(10);
+
+TEST(SqliteStoreLocked, ASaveThatCannotGetTheLockKeepsItsChangesForTheNextSave) {
+    testing::TempDir dir;
+    const auto file = dir / "prefs.sqlite3";
+    auto opened = SqlitePreferenceStore::open(file, kShortLockWait);
+    auto& store = dynamic_cast<SqlitePreferenceStore&>(*opened.store);
+    store.setInt("gold", 600);
+    store.flush();
+
+    CapturingLogSink log;
+    ForeignLock lock(file);
+    store.setInt("gold", 700);
+    store.flush();
+    EXPECT_TRUE(store.lastFlushFailed());
+    store.flush();
+    EXPECT_EQ(log.count("[error] preference store"), 1u);  // one error, not one per frame
+
+    lock.release();
+    store.flush();
+    EXPECT_FALSE(store.lastFlushFailed());
+    EXPECT_TRUE(log.contains("saving works again"));
+    opened.store.reset();
+    EXPECT_EQ(openStore(file)->getInt("gold"), 700);
+}
+
+TEST(SqliteStoreLocked, AFileInUseIsNeitherMovedNorOverwritten) {
+    testing::TempDir dir;
+    const auto file = dir / "prefs.sqlite3";
+    openStore(file)->setInt("gold", 600);
+    {
+        ForeignLock lock(file);
+        CapturingLogSink log;
+        auto opened = SqlitePreferenceStore::open(file, kShortLockWait);
+        EXPECT_EQ(opened.status, PreferenceStoreOpenStatus::MemoryFallback);
+        EXPECT_FALSE(opened.movedAsideTo.has_value());
+        EXPECT_TRUE(log.contains("in use"));
+        opened.store->setInt("gold", 1);
+    }
+    EXPECT_FALSE(fs::exists(dir / "prefs.sqlite3.bad-1"));
+    EXPECT_EQ(openStore(file)->getInt("gold"), 600);
 }
 
 TEST(SqliteStoreOpen, ReportsCreatedThenOpened) {

@@ -38,7 +38,7 @@ class AudioSource {
     float volume() const;
 
     // Starts the clip from the current position (0 unless set); while it plays, starts it over
-    // from 0; while paused, resumes. Nothing happens without a known clip.
+    // from 0; while paused, resumes (paused one-shots too). Nothing starts without a known clip.
     void play();
     // Holds the clip and the one-shots where they are; isPlaying is false until play or resume.
     void pause();

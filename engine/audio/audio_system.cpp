@@ -197,11 +197,9 @@ void AudioSystem::setVolume(Slot& slot, float volume) {
 }
 
 void AudioSystem::play(Slot& slot) {
-    if (slot.playing && slot.paused) {
-        resume(slot);
-        return;
-    }
-    if (slot.length <= 0.0)
+    const bool wasPaused = slot.playing && slot.paused;
+    resume(slot);  // the clip and any paused one-shots
+    if (wasPaused || slot.length <= 0.0)
         return;
     startMain(slot, slot.playing ? 0.0 : slot.time);
 }

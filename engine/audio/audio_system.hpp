@@ -2,6 +2,7 @@
 // The run's audio: the clip catalogue from the asset manifest, every sound source, and the backend
 // that makes them audible. Sources advance with the game clock through update(), never with the
 // wall clock, so headless runs and tests hear exactly what a player would at the same frames.
+// Main thread only.
 
 #include <cstdint>
 #include <map>

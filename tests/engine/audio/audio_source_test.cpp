@@ -97,6 +97,35 @@ TEST_F(AudioSourceTest, LoopFlagCanChangeWhilePlaying) {
     EXPECT_NEAR(source.length() - source.time(), 88.0f, 1e-3f);
 }
 
+// The battle's theme after its time is up: looping is turned off, the theme plays to its end once
+// more and fades out in its last 10 s at 0.5 volume units per second; then nothing plays.
+TEST_F(AudioSourceTest, AThemeWithLoopingTurnedOffRunsOutOnceAndCanFade) {
+    source.setClip("Music/Battle1");
+    source.setLoop(true);
+    source.play();
+    const float frame = 1.0f / 60.0f;
+    for (int i = 0; i < 60 * 150; ++i) audio->update(frame);  // two and a half minutes: a loop and a half
+    ASSERT_TRUE(source.isPlaying());
+    const float turnedOffAt = source.time();
+    source.setLoop(false);
+
+    int frames = 0;
+    float fadedOutAfter = -1.0f;
+    while (source.isPlaying() && frames < 60 * 200) {
+        if (!source.loop() && source.length() - source.time() <= 10.0f && source.volume() > 0.0f) {
+            source.setVolume(source.volume() - 0.5f * frame);
+            if (source.volume() == 0.0f && fadedOutAfter < 0.0f)
+                fadedOutAfter = source.length() - source.time();
+        }
+        audio->update(frame);
+        ++frames;
+    }
+    EXPECT_NEAR(frames * frame, 96.0f - turnedOffAt, 2 * frame) << "it played to its end, once";
+    EXPECT_NEAR(fadedOutAfter, 8.0f, 2 * frame) << "silent 2 s into the fade";
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_TRUE(backend().voices().empty());
+}
+
 TEST_F(AudioSourceTest, VolumeIsClampedAndReachesEveryVoice) {
     source.setClip("Music/Battle1");
     source.play();
@@ -193,6 +222,16 @@ TEST_F(AudioSourceTest, PauseHoldsEverythingAndPlayOrResumeGoesOn) {
     EXPECT_TRUE(backend().voices().empty());
     source.resume();
     EXPECT_FALSE(source.isPlaying()) << "resume does not start a stopped clip";
+
+    // A source holding only one-shots: play starts the clip and lets the one-shots go on.
+    AudioSource effects = audio->createSource();
+    effects.setClip("short");
+    effects.playOneShot("buttonClick");
+    effects.pause();
+    effects.play();
+    audio->update(0.2f);
+    EXPECT_EQ(effects.activeOneShots(), 0);
+    EXPECT_TRUE(effects.isPlaying());
 }
 
 TEST_F(AudioSourceTest, TimeCanBeSetAndIsClamped) {

@@ -11,6 +11,7 @@
 #include "core/LevelCollection.hpp"
 #include "core/MonsterCollection.hpp"
 #include "core/PowerStrikeCollection.hpp"
+#include "core/TableResource.hpp"
 #include "core/WeaponCollection.hpp"
 
 namespace {
@@ -262,6 +263,33 @@ TEST(DialogCollectionTest, LinesIgnoreOtherElementsAndKeepTheirOrder) {
     EXPECT_EQ(lines[1].Speach, "two");
     EXPECT_EQ(lines[2].Side, "") << "missing side: empty text";
     EXPECT_EQ(lines[2].Speach, "three");
+}
+
+TEST(TableResourceTest, LoadsByResourceNameAndReportsUnreadableResources) {
+    const engine::ResourceFolder folder(std::string(PD_TEST_DATA_DIR) + "/tables");
+    const auto dialogs = LoadTableResource<DialogCollection>(folder, "DialogCollectionEnglish");
+    ASSERT_TRUE(dialogs.hasValue()) << dialogs.error().ToText();
+    EXPECT_NE(dialogs.value().GetDialogById(777), nullptr);
+
+    for (const char* name : {"DialogCollectionKlingon", "../tables/LevelCollection", ""}) {
+        const auto missing = LoadTableResource<LevelCollection>(folder, name);
+        ASSERT_FALSE(missing.hasValue()) << name;
+        EXPECT_EQ(missing.error().resource, name);
+        EXPECT_EQ(missing.error().line, 0);
+        EXPECT_FALSE(missing.error().fault.empty());
+    }
+    // A resource of another table is refused by its root element.
+    const auto wrongTable = LoadTableResource<WeaponCollection>(folder, "LevelCollection");
+    ASSERT_FALSE(wrongTable.hasValue());
+    EXPECT_NE(wrongTable.error().fault.find("expected <WeaponCollection>"), std::string::npos);
+}
+
+TEST(TableResourceTest, AByteOrderMarkIsNoFault) {
+    const auto table = LevelCollection::LoadFromText(
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<LevelCollection><Levels><Level id=\"3\">"
+        "<FieldTexture>\xC3\xA9t\xC3\xA9</FieldTexture></Level></Levels></LevelCollection>");
+    ASSERT_TRUE(table.hasValue()) << table.error().ToText();
+    EXPECT_EQ(table.value().levels[0].FieldTexture, "\xC3\xA9t\xC3\xA9");
 }
 
 TEST(EnumTextTest, NamesRoundTripAndLowerCaseNamesKeyStoredData) {

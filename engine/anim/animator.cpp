@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/anim/animation_log.hpp"
+#include "engine/anim/animation_warning.hpp"
 
 namespace engine {
 
@@ -55,8 +55,8 @@ Animator::Animator(AnimatorDef definition) : definition_(std::move(definition)) 
     states_.reserve(definition_.states.size());
     for (const auto& def : definition_.states) {
         if (findState(def.name) != nullptr) {
-            AnimationLog::warning("animator " + definition_.name + ": duplicate state \"" + def.name +
-                                  "\" left out");
+            animationWarning("animator " + definition_.name + ": duplicate state \"" + def.name +
+                             "\" left out");
             continue;
         }
         State state;
@@ -80,15 +80,15 @@ Animator::Animator(AnimatorDef definition) : definition_(std::move(definition)) 
             continue;
         state.next = findState(state.def->next);
         if (state.next == nullptr) {
-            AnimationLog::warning("animator " + definition_.name + ": state \"" + state.def->name +
-                                  "\" names an unknown next state \"" + state.def->next + "\"");
+            animationWarning("animator " + definition_.name + ": state \"" + state.def->name +
+                             "\" names an unknown next state \"" + state.def->next + "\"");
         }
     }
     for (const auto& def : definition_.transitions) {
         const State* to = findState(def.to);
         if (to == nullptr || (def.from != "*" && findState(def.from) == nullptr)) {
-            AnimationLog::warning("animator " + definition_.name + ": transition " + def.from + " -> " +
-                                  def.to + " names an unknown state and is left out");
+            animationWarning("animator " + definition_.name + ": transition " + def.from + " -> " + def.to +
+                             " names an unknown state and is left out");
             continue;
         }
         transitions_.push_back(Transition{&def, to});
@@ -157,12 +157,12 @@ const AnimatorParameterDef* Animator::findParameter(const std::string& name, Ani
             continue;
         if (parameter.type == type)
             return &parameter;
-        AnimationLog::warning("animator " + definition_.name + ": " + operation + " on \"" + name +
-                              "\", which is a " + typeName(parameter.type) + " parameter, ignored");
+        animationWarning("animator " + definition_.name + ": " + operation + " on \"" + name +
+                         "\", a parameter of type " + typeName(parameter.type) + ", ignored");
         return nullptr;
     }
-    AnimationLog::warning("animator " + definition_.name + ": " + operation + " on unknown parameter \"" +
-                          name + "\" ignored");
+    animationWarning("animator " + definition_.name + ": " + operation + " on unknown parameter \"" + name +
+                     "\" ignored");
     return nullptr;
 }
 
@@ -219,8 +219,8 @@ void Animator::evaluate(AnimatorConditionKind kind, const std::string& parameter
 bool Animator::play(const std::string& stateName) {
     const State* state = findState(stateName);
     if (state == nullptr) {
-        AnimationLog::warning("animator " + definition_.name + ": play of unknown state \"" + stateName +
-                              "\" ignored");
+        animationWarning("animator " + definition_.name + ": play of unknown state \"" + stateName +
+                         "\" ignored");
         return false;
     }
     Layer* layer = findLayer(state->def->layer);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/anim/animation_log.hpp"
+#include "engine/anim/animation_warning.hpp"
 
 namespace engine {
 
@@ -30,10 +30,13 @@ double clipDuration(const AnimationClipDef& clip) {
 SkeletonAnimation::SkeletonAnimation() = default;
 
 SkeletonAnimation::SkeletonAnimation(const ActorLook& look)
-    : SkeletonAnimation(look.animations, look.skins) {}
+    : SkeletonAnimation(look.animations, look.skins, look.templatePath) {}
 
-SkeletonAnimation::SkeletonAnimation(std::vector<AnimationClipDef> clips, std::vector<std::string> skins)
-    : clips_(std::move(clips)), skins_(std::move(skins)) {
+SkeletonAnimation::SkeletonAnimation(std::vector<AnimationClipDef> clips, std::vector<std::string> skins,
+                                     std::string name)
+    : name_(name.empty() ? std::string("skeleton") : std::move(name)),
+      clips_(std::move(clips)),
+      skins_(std::move(skins)) {
     // Events fire in time order; equal times keep the order of the data.
     for (auto& clip : clips_) {
         std::stable_sort(clip.events.begin(), clip.events.end(),
@@ -59,7 +62,7 @@ std::optional<SkeletonAnimation::Entry> SkeletonAnimation::makeEntry(const std::
                                                                      const char* operation) const {
     const AnimationClipDef* clip = findClip(name);
     if (clip == nullptr) {
-        AnimationLog::warning(std::string(operation) + ": unknown animation \"" + name + "\" ignored");
+        animationWarning(name_ + ": " + operation + ": unknown animation \"" + name + "\" ignored");
         return std::nullopt;
     }
     Entry entry;
@@ -239,7 +242,7 @@ void SkeletonAnimation::setTimeScale(float scale) {
 
 bool SkeletonAnimation::setSkin(const std::string& name) {
     if (std::find(skins_.begin(), skins_.end(), name) == skins_.end()) {
-        AnimationLog::warning("setSkin: unknown skin \"" + name + "\" ignored");
+        animationWarning(name_ + ": setSkin: unknown skin \"" + name + "\" ignored");
         return false;
     }
     skin_ = name;

@@ -47,7 +47,9 @@ class SkeletonAnimation {
     SkeletonAnimation();
     // The clips and skins of an actor template. Nothing plays until an animation is set.
     explicit SkeletonAnimation(const ActorLook& look);
-    SkeletonAnimation(std::vector<AnimationClipDef> clips, std::vector<std::string> skins);
+    // name says whose player it is in log lines (the template path).
+    SkeletonAnimation(std::vector<AnimationClipDef> clips, std::vector<std::string> skins,
+                      std::string name = {});
     ~SkeletonAnimation();
 
     SkeletonAnimation(const SkeletonAnimation&) = delete;
@@ -136,6 +138,7 @@ class SkeletonAnimation {
         Listener listener;
     };
 
+    std::string name_ = "skeleton";
     std::vector<AnimationClipDef> clips_;
     std::vector<std::string> skins_;
     std::optional<Entry> current_;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/animation_log.hpp"
+#include "engine/log/capturing_log_sink.hpp"
 
 namespace engine {
 namespace {
@@ -72,11 +72,10 @@ AnimatorDef tileAnimator() {
 class AnimatorTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        AnimationLog::setSink([this](std::string_view line) { logLines.emplace_back(line); });
+        Log::resetOnce();
         animator = std::make_unique<Animator>(tileAnimator());
         animator->setMethodCallback([this](const std::string& method) { calls.push_back(method); });
     }
-    void TearDown() override { AnimationLog::setSink({}); }
 
     void run(float seconds, float step = 0.1f) {
         for (float t = 0.0f; t + 1e-4f < seconds; t += step) {
@@ -87,7 +86,7 @@ class AnimatorTest : public ::testing::Test {
 
     std::unique_ptr<Animator> animator;
     std::vector<std::string> calls;
-    std::vector<std::string> logLines;
+    CapturingLogSink log{LogLevel::Warning};
 };
 
 TEST_F(AnimatorTest, EachLayerStartsInItsDefaultState) {
@@ -147,7 +146,7 @@ TEST_F(AnimatorTest, PlayAlwaysStartsTheStateFromItsBeginning) {
     EXPECT_TRUE(animator->play("fadeInOutResult"));
     EXPECT_FLOAT_EQ(animator->stateTime(2), 0.0f);
     EXPECT_FALSE(animator->play("nowhere"));
-    EXPECT_EQ(logLines.size(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
 }
 
 struct ParameterCase {
@@ -155,6 +154,10 @@ struct ParameterCase {
     std::vector<std::pair<std::string, int>> sets;  // int "blink" or bool "open" (name, value)
     std::string expectedState;
 };
+
+void PrintTo(const ParameterCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class AnimatorParameterTest : public AnimatorTest, public ::testing::WithParamInterface<ParameterCase> {};
 
@@ -193,7 +196,7 @@ TEST_F(AnimatorTest, ParameterValuesAreKeptAndWrongTypesAreLogged) {
     animator->setInteger("missing", 1);  // unknown
     animator->setTrigger("open");        // wrong type
     EXPECT_EQ(animator->integer("blink"), 3);
-    EXPECT_EQ(logLines.size(), 3u);
+    EXPECT_EQ(log.lines().size(), 3u);
 }
 
 TEST_F(AnimatorTest, UnusedTriggerIsDroppedNotKeptForLater) {
@@ -258,7 +261,7 @@ TEST_F(AnimatorTest, BrokenDefinitionsAreReportedAndLeftOut) {
     def.states.push_back(state("dangling", 0, 0.5f, false, false, "nowhere"));
     def.transitions.push_back(transition("*", "ghost", AnimatorConditionKind::Trigger, "flash"));
     Animator broken(def);
-    EXPECT_EQ(logLines.size(), 3u);
+    EXPECT_EQ(log.lines().size(), 3u);
     broken.play("dangling");
     broken.advance(1.0f);
     EXPECT_EQ(broken.currentState(0), "dangling");

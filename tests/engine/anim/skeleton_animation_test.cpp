@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/animation_log.hpp"
+#include "engine/log/capturing_log_sink.hpp"
 
 namespace engine {
 namespace {
@@ -46,11 +46,10 @@ std::string describe(const AnimationNotification& n) {
 class SkeletonAnimationTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        AnimationLog::setSink([this](std::string_view line) { logLines.emplace_back(line); });
+        Log::resetOnce();
         skeleton = std::make_unique<SkeletonAnimation>(monsterLook());
         skeleton->addListener([this](const AnimationNotification& n) { trace.push_back(describe(n)); });
     }
-    void TearDown() override { AnimationLog::setSink({}); }
 
     // Advances in frame steps of `step` seconds, delivering after each like the frame loop.
     void run(float seconds, float step = 0.125f) {
@@ -62,7 +61,7 @@ class SkeletonAnimationTest : public ::testing::Test {
 
     std::unique_ptr<SkeletonAnimation> skeleton;
     std::vector<std::string> trace;
-    std::vector<std::string> logLines;
+    CapturingLogSink log{LogLevel::Warning};
 };
 
 TEST_F(SkeletonAnimationTest, NothingPlaysAtLoad) {
@@ -99,6 +98,10 @@ struct OrderCase {
     std::vector<std::string> expected;
     std::string currentAfter;
 };
+
+void PrintTo(const OrderCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class NotificationOrderTest : public SkeletonAnimationTest,
                               public ::testing::WithParamInterface<OrderCase> {};
@@ -291,8 +294,9 @@ TEST_F(SkeletonAnimationTest, UnknownAnimationIsLoggedAndIgnored) {
     EXPECT_EQ(skeleton->currentName(), "idle");
     EXPECT_EQ(skeleton->queuedCount(), 0u);
     EXPECT_EQ(trace, std::vector<std::string>{"start:idle"});
-    ASSERT_EQ(logLines.size(), 2u);
-    EXPECT_NE(logLines[0].find("dance"), std::string::npos);
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_NE(log.lines()[0].find("Prefab/Monsters/Test: setAnimation: unknown animation \"dance\""),
+              std::string::npos);
 }
 
 TEST_F(SkeletonAnimationTest, CurrentEntryReportsNameDurationAndLoop) {
@@ -321,7 +325,7 @@ TEST_F(SkeletonAnimationTest, SkinIsClearedThenSetByNameAndUnknownSkinsAreLogged
     EXPECT_TRUE(skeleton->setSkin("default"));
     EXPECT_FALSE(skeleton->setSkin("gold"));
     EXPECT_EQ(skeleton->skin(), "default");
-    EXPECT_EQ(logLines.size(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST_F(SkeletonAnimationTest, FlipsAreIndependent) {

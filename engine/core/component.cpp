@@ -1,10 +1,9 @@
 #include "engine/core/component.hpp"
 
-#include <iostream>
-
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/log/log.hpp"
 
 namespace engine {
 
@@ -41,8 +40,8 @@ RoutineHandle Component::startRoutine(Routine routine) {
 
 RoutineHandle Component::startRoutine(std::string name, Routine routine) {
     if (destroyed_ || object_ == nullptr || object_->isDestroyed() || !object_->activeInHierarchy()) {
-        std::cerr << "[engine] warning: routine \"" << name << "\" not started: object \""
-                  << (object_ ? object_->name() : std::string()) << "\" is inactive or destroyed\n";
+        logWarning() << "routine \"" << name << "\" not started: object \""
+                     << (object_ ? object_->name() : std::string()) << "\" is inactive or destroyed";
         return {};
     }
     return engine().routines().start(ref(), std::move(name), std::move(routine));

@@ -1,7 +1,7 @@
 #include "engine/core/engine.hpp"
 
 #include <cstdlib>
-#include <iostream>
+#include "engine/log/log.hpp"
 
 namespace engine {
 
@@ -26,7 +26,7 @@ Engine::~Engine() {
 
 Engine& Engine::current() {
     if (currentEngine == nullptr) {
-        std::cerr << "[engine] fatal: no current engine (create one inside a CurrentEngineScope)\n";
+        logError() << "no current engine (create one inside a CurrentEngineScope)";
         std::abort();
     }
     return *currentEngine;
@@ -85,7 +85,7 @@ void Engine::runFrame(float unscaledDtSeconds) {
 
 void Engine::loadScene(std::string name) {
     if (!scenes_.has(name)) {
-        std::cerr << "[engine] error: unknown scene \"" << name << "\"\n";
+        logError() << "unknown scene \"" << name << "\"";
         return;
     }
     pendingScene_ = std::move(name);
@@ -93,11 +93,11 @@ void Engine::loadScene(std::string name) {
 
 bool Engine::loadSceneNow(const std::string& name) {
     if (!scenes_.has(name)) {
-        std::cerr << "[engine] error: unknown scene \"" << name << "\"\n";
+        logError() << "unknown scene \"" << name << "\"";
         return false;
     }
     if (inFrame_) {
-        std::cerr << "[engine] warning: loadSceneNow inside a frame; loading after the frame instead\n";
+        logWarning() << "loadSceneNow inside a frame; loading after the frame instead";
         pendingScene_ = name;
         return true;
     }

@@ -1,8 +1,7 @@
 #include "engine/core/template_registry.hpp"
 
-#include <iostream>
-
 #include "engine/core/world.hpp"
+#include "engine/log/log.hpp"
 
 namespace engine {
 
@@ -19,7 +18,7 @@ ObjectHandle TemplateRegistry::instantiate(World& world, const std::string& path
                                            Vec3 localPosition) const {
     auto it = builders_.find(path);
     if (it == builders_.end()) {
-        std::cerr << "[engine] error: unknown template \"" << path << "\"\n";
+        logError() << "unknown template \"" << path << "\"";
         return {};
     }
     ObjectHandle handle;

@@ -1,9 +1,9 @@
 #include "engine/core/world.hpp"
 
 #include <algorithm>
-#include <iostream>
 
 #include "engine/core/engine.hpp"
+#include "engine/log/log.hpp"
 
 namespace engine {
 
@@ -33,7 +33,7 @@ void World::attach(GameObject& object, std::unique_ptr<Component> component) {
     added.object_ = &object;
     added.registry_ = registry_;
     if (object.isDestroyed()) {
-        std::cerr << "[engine] error: component added to destroyed object \"" << object.name() << "\"\n";
+        logError() << "component added to destroyed object \"" << object.name() << "\"";
         added.destroyed_ = true;
         deadComponents_.push_back(std::move(component));
         return;
@@ -125,7 +125,7 @@ void World::reconcileSubtree(GameObject& object, bool wasActive) {
 
 void World::reparent(GameObject& object, GameObject* newParent) {
     if (newParent == &object || (newParent != nullptr && newParent->isDescendantOf(object))) {
-        std::cerr << "[engine] error: cannot parent \"" << object.name() << "\" under its own subtree\n";
+        logError() << "cannot parent \"" << object.name() << "\" under its own subtree";
         return;
     }
     if (newParent != nullptr && newParent->isDestroyed()) {

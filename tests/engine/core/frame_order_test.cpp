@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+
+namespace engine {
+namespace {
+
+constexpr float kStep = 1.0f / 64.0f;
+using Journal = std::vector<std::string>;
+
+// Sets up one of each kind of work on its first frame, and records its own steps.
+class Everything : public Component {
+  public:
+    explicit Everything(Journal& journal) : journal_(journal) {}
+
+  protected:
+    void start() override {
+        journal_.push_back("start");
+        invoke("call", 0.0f, [this] { journal_.push_back("delayed call"); });
+        startRoutine(routine());
+        engine().tweens().value(gameObject(), 0.0f, 1.0f, 10.0f,
+                                [this](float) { journal_.push_back("tween"); });
+        doomed_ = world().createObject("doomed").handle();
+        doomed_->addComponent<Doomed>(journal_);
+    }
+    void update(float) override {
+        journal_.push_back("update");
+        if (engine().clock().frameCount() == 2) {
+            world().destroy(*doomed_.get());
+            engine().loadScene("next");
+        }
+    }
+    void lateUpdate(float) override { journal_.push_back("late update"); }
+
+  private:
+    class Doomed : public Component {
+      public:
+        explicit Doomed(Journal& journal) : journal_(journal) {}
+
+      protected:
+        void onDestroy() override { journal_.push_back("end-of-frame destroy"); }
+
+      private:
+        Journal& journal_;
+    };
+
+    Routine routine() {
+        co_await nextFrame();
+        journal_.push_back("routine");
+    }
+
+    Journal& journal_;
+    ObjectHandle doomed_;
+};
+
+TEST(FrameOrderTest, PhasesRunInTheDocumentedOrder) {
+    Engine engine;
+    CurrentEngineScope scope(engine);
+    Journal journal;
+    engine.hooks().add(FramePhase::InputSample, [&](Engine&, float) { journal.push_back("input"); });
+    engine.hooks().add(FramePhase::Animation, [&](Engine&, float) { journal.push_back("animation"); });
+    engine.hooks().add(FramePhase::Draw, [&](Engine&, float) { journal.push_back("draw"); });
+    engine.hooks().add(FramePhase::FrameEnd, [&](Engine&, float) { journal.push_back("frame end"); });
+    engine.scenes().registerScene("next", [&](World&) { journal.push_back("scene load"); });
+    GameObject& object = engine.world().createObject("everything");
+    object.setSurvivesSceneLoad(true);
+    object.addComponent<Everything>(journal);
+
+    engine.runFrame(kStep);
+    EXPECT_EQ(journal,
+              (Journal{"input", "start", "update", "animation", "late update", "draw", "frame end"}));
+
+    journal.clear();
+    engine.runFrame(kStep);
+    EXPECT_EQ(journal, (Journal{"input", "update", "delayed call", "routine", "tween", "animation",
+                                "late update", "end-of-frame destroy", "scene load", "draw", "frame end"}));
+}
+
+TEST(FrameOrderTest, RemovedHookNoLongerRuns) {
+    Engine engine;
+    int runs = 0;
+    const FrameHookId id = engine.hooks().add(FramePhase::Draw, [&](Engine&, float) { ++runs; });
+    engine.runFrame(kStep);
+    engine.hooks().remove(id);
+    engine.runFrame(kStep);
+    EXPECT_EQ(runs, 1);
+}
+
+}  // namespace
+}  // namespace engine

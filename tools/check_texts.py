@@ -8,8 +8,8 @@
   has them, Cyrillic in Russian, few texts left equal to English);
 - every dialog has at least one line, only known speakers and sides, and text on each line;
 - all languages have the same dialogs with the same speakers, sides and line counts, the
-  required ones included, a strike dialog where each strike opens, and no hero speaks before
-  the mission where the hero joins;
+  required ones included, a dialog where each strike or new weapon opens, and no hero speaks
+  before the mission where the hero joins;
 - the committed files are exactly what tools/content/gen_texts.py writes.
 
 Before judging the real files it runs the same checks on broken copies of them, so a check
@@ -201,10 +201,10 @@ def compare_dialogs(all_dialogs, required, faults):
                            % (dialog_id, reference_language))
 
 
-def strike_dialog_missions():
-    """Missions where a strike opens, from the strike table when it exists."""
+def placed_dialog_missions():
+    """Missions where a strike or a new weapon opens, from their tables when they exist."""
     story = gen_texts.load_module("story")
-    return sorted(set(gen_texts.strike_missions(story).values()))
+    return sorted(set(gen_texts.placed_missions(story).values()))
 
 
 def judge(sources, keys, speakers, sides, required, faults):
@@ -297,7 +297,7 @@ def main():
     keys_module = gen_texts.load_module("keys")
     story = gen_texts.load_module("story")
     keys = keys_module.all_keys()
-    required = sorted(set(story.REQUIRED_DIALOGS) | set(strike_dialog_missions()))
+    required = sorted(set(story.REQUIRED_DIALOGS) | set(placed_dialog_missions()))
     context = (keys, story.SPEAKERS, story.SIDES, required)
     sources = read_sources()
     faults = Faults()

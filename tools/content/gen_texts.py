@@ -7,7 +7,8 @@
 
 Sources: tools/content/texts/keys.py (the keys and their placeholders), story.py (dialogs,
 speakers and sides) and one module per language (english.py ...). The output depends only on
-those and, for the placement of the strike dialogs, on data/PowerStrikeCollection.xml.
+those and, for the placement of the strike and weapon dialogs, on the missions where rank 1
+opens in data/PowerStrikeCollection.xml and data/WeaponCollection.xml.
 """
 
 import importlib.util
@@ -22,6 +23,7 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 TEXTS_DIR = os.path.join(ROOT, "tools", "content", "texts")
 DATA_DIR = os.path.join(ROOT, "data")
 STRIKE_TABLE = os.path.join(DATA_DIR, "PowerStrikeCollection.xml")
+WEAPON_TABLE = os.path.join(DATA_DIR, "WeaponCollection.xml")
 
 # Language name (as the game names its tables) -> module in tools/content/texts.
 LANGUAGES = [
@@ -55,26 +57,34 @@ def placeholders_of(text):
     return "".join(sorted(set(PLACEHOLDER.findall(text))))
 
 
-def strike_missions(story):
-    """Mission of each strike dialog: rank 1's OpenAtMission in the strike table, if it exists."""
-    missions = dict(story.STRIKE_DEFAULT_MISSIONS)
-    if not os.path.exists(STRIKE_TABLE):
+def rank_one_missions(path, element, defaults):
+    """OpenAtMission of rank 1 of each named record of a table, for the names in defaults;
+    the defaults stand when the table does not exist yet."""
+    missions = dict(defaults)
+    if not os.path.exists(path):
         return missions
     try:
-        root = ET.parse(STRIKE_TABLE).getroot()
+        root = ET.parse(path).getroot()
     except ET.ParseError as error:
-        raise TextError("%s is not well-formed: %s" % (STRIKE_TABLE, error))
-    for strike in root.iter("PowerStrike"):
-        name = (strike.get("name") or "").lower()
+        raise TextError("%s is not well-formed: %s" % (path, error))
+    for record in root.iter(element):
+        name = (record.get("name") or "").lower()
         if name not in missions:
             continue
-        for rank in strike.iter("Rank"):
+        for rank in record.iter("Rank"):
             if rank.get("id") == "1":
                 value = (rank.findtext("OpenAtMission") or "").strip()
-                if not value.lstrip("-").isdigit():
-                    raise TextError("%s: %s rank 1 has no whole OpenAtMission" % (STRIKE_TABLE, name))
+                if not value.isdigit():
+                    raise TextError("%s: %s rank 1 has no whole OpenAtMission" % (path, name))
                 missions[name] = int(value)
                 break
+    return missions
+
+
+def placed_missions(story):
+    """Mission of each dialog keyed by a strike or weapon name: where that thing opens."""
+    missions = rank_one_missions(STRIKE_TABLE, "PowerStrike", story.STRIKE_DEFAULT_MISSIONS)
+    missions.update(rank_one_missions(WEAPON_TABLE, "Weapon", story.WEAPON_DEFAULT_MISSIONS))
     return missions
 
 
@@ -128,8 +138,8 @@ def localization_xml(language, module, keys):
 
 
 def resolve_dialogs(module, story, missions):
-    """Mission id -> list of (speaker, side, text). A strike dialog that lands on a mission with
-    a story dialog of its own is appended to it, since a mission shows one dialog."""
+    """Mission id -> list of (speaker, side, text). A strike or weapon dialog that lands on a
+    mission with a dialog already is appended to it, since a mission shows one dialog."""
     resolved = {}
     numeric = [key for key in story.STORY if isinstance(key, int)]
     symbolic = [key for key in story.STORY if not isinstance(key, int)]
@@ -163,7 +173,7 @@ def build():
         if key in seen:
             raise TextError("keys.py lists %r twice" % key)
         seen.add(key)
-    missions = strike_missions(story)
+    missions = placed_missions(story)
     files = {}
     for language, module_name in LANGUAGES:
         module = load_module(module_name)

@@ -327,6 +327,54 @@ DIALOGS = {
         "The cure... in the blue cabinet... stop me... before I stop you... GRRAAAH!",
         "I'm sorry, Professor. Everyone, take your positions!",
     ],
+    "mossberg": [
+        "I found a Mossberg in an old pawn shop. Pump-action, heavy and loud.",
+        "Just my style. I'll pick it up on the hero page.",
+    ],
+    "shotgun": [
+        "This shotgun comes from a farmhouse. The farmer won't be needing it any more.",
+        "Close range, wide spread. They'll never get near the wall.",
+    ],
+    "advanced_bow": [
+        "A compound bow. Pulleys, a sight, and twice the power of my old one.",
+        "Fine, as long as you don't start talking to it.",
+    ],
+    "m16": [
+        "The soldiers left an M16 behind. Fast and accurate.",
+        "Just like the old days. Let's see if it still remembers me.",
+    ],
+    "crossbow": [
+        "A crossbow. Slower to load, but the bolts go straight through.",
+        "I'll keep the bolts coming.",
+    ],
+    "shuriken": [
+        "Shuriken! I always wanted to be a ninja.",
+        "You drive cars into zombies. You're already something.",
+    ],
+    "chainsaw": [
+        "Look what I found in the forester's shed! Vroom, vroom!",
+        "Keep it away from the bus seats.",
+    ],
+    "advanced_crossbow": [
+        "A heavy crossbow. It takes two strong hands and a bad mood.",
+        "Good thing you have both.",
+    ],
+    "ak74": [
+        "An AK-74 from the army base. It never jams, not even in mud.",
+        "Reliable, like me. Let's put it to work.",
+    ],
+    "axe": [
+        "A throwing axe. It spins, it hits, it comes back... well, no. It doesn't come back.",
+        "Then make the first throw count.",
+    ],
+    "katana": [
+        "A real katana. Sharp enough to cut the wind.",
+        "Just don't cut the bus in half.",
+    ],
+    "autocrossbow": [
+        "An automatic crossbow. A bolt with every heartbeat.",
+        "Finally, something that shoots faster than Crashgirl talks.",
+    ],
     777: [
         "The last shot echoed through the empty lab. Then everything went quiet.",
         "The blue cabinet. Vials, notes, and a tape labelled 'For Bob'.",

@@ -327,6 +327,54 @@ DIALOGS = {
         "Le remède... dans l'armoire bleue... arrête-moi... avant que je t'arrête... GRRAAAH !",
         "Désolé, Professeur. Tout le monde à son poste !",
     ],
+    "mossberg": [
+        "J'ai trouvé un Mossberg chez un vieux prêteur sur gages. À pompe, lourd et bruyant.",
+        "Tout à fait mon style. Je le prendrai sur la page des héros.",
+    ],
+    "shotgun": [
+        "Ce fusil à pompe vient d'une ferme. Le fermier n'en aura plus besoin.",
+        "Courte portée, large dispersion. Ils n'approcheront jamais du mur.",
+    ],
+    "advanced_bow": [
+        "Un arc à poulies. Des poulies, un viseur et deux fois la puissance de mon vieil arc.",
+        "D'accord, tant que tu ne te mets pas à lui parler.",
+    ],
+    "m16": [
+        "Les soldats ont laissé une M16. Rapide et précise.",
+        "Comme au bon vieux temps. Voyons si elle se souvient de moi.",
+    ],
+    "crossbow": [
+        "Une arbalète. Plus lente à recharger, mais les carreaux passent à travers.",
+        "Je te fournirai les carreaux.",
+    ],
+    "shuriken": [
+        "Des shurikens ! J'ai toujours rêvé d'être une ninja.",
+        "Tu fonces sur les zombies en voiture. Tu es déjà quelque chose.",
+    ],
+    "chainsaw": [
+        "Regardez ce que j'ai trouvé dans la cabane du bûcheron ! Vroum, vroum !",
+        "Garde-la loin des sièges du bus.",
+    ],
+    "advanced_crossbow": [
+        "Une arbalète lourde. Il faut deux bras solides et une mauvaise humeur.",
+        "Heureusement, tu as les deux.",
+    ],
+    "ak74": [
+        "Une AK-74 de la base militaire. Elle ne s'enraye jamais, même dans la boue.",
+        "Fiable, comme moi. Au travail.",
+    ],
+    "axe": [
+        "Une hache de lancer. Elle tourne, elle frappe, elle revient... enfin non. Elle ne revient pas.",
+        "Alors que le premier lancer compte.",
+    ],
+    "katana": [
+        "Un vrai katana. Assez tranchant pour couper le vent.",
+        "Évite juste de couper le bus en deux.",
+    ],
+    "autocrossbow": [
+        "Une arbalète automatique. Un carreau à chaque battement de cœur.",
+        "Enfin quelque chose qui tire plus vite que Crashgirl ne parle.",
+    ],
     777: [
         "Le dernier coup de feu résonna dans le labo désert. Puis tout devint silencieux.",
         "L'armoire bleue. Des fioles, des notes et une cassette marquée « Pour Bob ».",

@@ -327,6 +327,54 @@ DIALOGS = {
         "Das Heilmittel ... im blauen Schrank ... halte mich auf ... bevor ich dich aufhalte ... GRRAAAH!",
         "Es tut mir leid, Professor. Alle auf Position!",
     ],
+    "mossberg": [
+        "Ich habe in einem alten Pfandhaus eine Mossberg gefunden. Pumpgun, schwer und laut.",
+        "Ganz mein Stil. Ich hole sie mir auf der Heldenseite.",
+    ],
+    "shotgun": [
+        "Diese Schrotflinte stammt von einem Bauernhof. Der Bauer braucht sie nicht mehr.",
+        "Kurze Reichweite, breite Streuung. An die Mauer kommen sie nie heran.",
+    ],
+    "advanced_bow": [
+        "Ein Compoundbogen. Rollen, ein Visier und doppelt so viel Kraft wie mein alter.",
+        "Gut, solange du nicht anfängst, mit ihm zu reden.",
+    ],
+    "m16": [
+        "Die Soldaten haben ein M16 zurückgelassen. Schnell und präzise.",
+        "Wie in alten Zeiten. Mal sehen, ob es sich an mich erinnert.",
+    ],
+    "crossbow": [
+        "Eine Armbrust. Langsamer nachzuladen, aber die Bolzen gehen glatt durch.",
+        "Ich sorge für Nachschub an Bolzen.",
+    ],
+    "shuriken": [
+        "Shuriken! Ich wollte schon immer eine Ninja sein.",
+        "Du fährst mit Autos in Zombies. Du bist schon etwas Besonderes.",
+    ],
+    "chainsaw": [
+        "Schaut mal, was ich im Schuppen des Holzfällers gefunden habe! Brumm, brumm!",
+        "Halt sie von den Bussitzen fern.",
+    ],
+    "advanced_crossbow": [
+        "Eine schwere Armbrust. Dafür braucht man zwei starke Hände und schlechte Laune.",
+        "Gut, dass du beides hast.",
+    ],
+    "ak74": [
+        "Ein AK-74 vom Stützpunkt. Es klemmt nie, nicht einmal im Schlamm.",
+        "Zuverlässig, wie ich. An die Arbeit.",
+    ],
+    "axe": [
+        "Eine Wurfaxt. Sie dreht sich, sie trifft, sie kommt zurück ... na ja, nein. Sie kommt nicht zurück.",
+        "Dann muss der erste Wurf sitzen.",
+    ],
+    "katana": [
+        "Ein echtes Katana. Scharf genug, um den Wind zu schneiden.",
+        "Schneid nur nicht den Bus in zwei Hälften.",
+    ],
+    "autocrossbow": [
+        "Eine Automatikarmbrust. Ein Bolzen mit jedem Herzschlag.",
+        "Endlich etwas, das schneller schießt, als Crashgirl redet.",
+    ],
     777: [
         "Der letzte Schuss hallte durch das leere Labor. Dann wurde es still.",
         "Der blaue Schrank. Fläschchen, Notizen und eine Kassette mit der Aufschrift „Für Bob“.",

@@ -327,6 +327,54 @@ DIALOGS = {
         "La cura... nell'armadio blu... fermami... prima che io fermi te... GRRAAAH!",
         "Mi dispiace, Professore. Tutti ai vostri posti!",
     ],
+    "mossberg": [
+        "Ho trovato un Mossberg in un vecchio banco dei pegni. A pompa, pesante e rumoroso.",
+        "Proprio il mio stile. Lo prendo nella pagina degli eroi.",
+    ],
+    "shotgun": [
+        "Questo fucile a pompa viene da una fattoria. Al contadino non servirà più.",
+        "Corto raggio, rosa ampia. Non si avvicineranno mai al muro.",
+    ],
+    "advanced_bow": [
+        "Un arco compound. Carrucole, mirino e il doppio della potenza del mio vecchio arco.",
+        "Va bene, basta che non cominci a parlarci.",
+    ],
+    "m16": [
+        "I soldati hanno lasciato un M16. Veloce e preciso.",
+        "Come ai vecchi tempi. Vediamo se si ricorda di me.",
+    ],
+    "crossbow": [
+        "Una balestra. Più lenta da ricaricare, ma i dardi passano da parte a parte.",
+        "Ai dardi ci penso io.",
+    ],
+    "shuriken": [
+        "Shuriken! Ho sempre voluto essere una ninja.",
+        "Ti lanci sugli zombie in macchina. Sei già qualcosa di speciale.",
+    ],
+    "chainsaw": [
+        "Guardate cosa ho trovato nel capanno del boscaiolo! Brum, brum!",
+        "Tienila lontana dai sedili del bus.",
+    ],
+    "advanced_crossbow": [
+        "Una balestra pesante. Servono due mani forti e un pessimo umore.",
+        "Per fortuna hai tutti e due.",
+    ],
+    "ak74": [
+        "Un AK-74 dalla base militare. Non si inceppa mai, nemmeno nel fango.",
+        "Affidabile, come me. Mettiamolo al lavoro.",
+    ],
+    "axe": [
+        "Un'ascia da lancio. Gira, colpisce, torna indietro... be', no. Non torna indietro.",
+        "Allora fa' che il primo lancio vada a segno.",
+    ],
+    "katana": [
+        "Una vera katana. Così affilata da tagliare il vento.",
+        "Basta che non tagli il bus in due.",
+    ],
+    "autocrossbow": [
+        "Una balestra automatica. Un dardo a ogni battito del cuore.",
+        "Finalmente qualcosa che spara più veloce di quanto parli Crashgirl.",
+    ],
     777: [
         "L'ultimo sparo echeggiò nel laboratorio vuoto. Poi calò il silenzio.",
         "L'armadio blu. Fiale, appunti e una cassetta con scritto «Per Bob».",

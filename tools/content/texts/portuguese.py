@@ -327,6 +327,54 @@ DIALOGS = {
         "A cura... no armário azul... me detenha... antes que eu detenha você... GRRAAAH!",
         "Sinto muito, Professor. Todos em posição!",
     ],
+    "mossberg": [
+        "Achei uma Mossberg numa velha loja de penhores. De bombeamento, pesada e barulhenta.",
+        "Bem o meu estilo. Vou pegá-la na página dos heróis.",
+    ],
+    "shotgun": [
+        "Esta escopeta veio de uma fazenda. O fazendeiro não vai mais precisar dela.",
+        "Curto alcance, espalhamento largo. Eles nunca vão chegar perto do muro.",
+    ],
+    "advanced_bow": [
+        "Um arco composto. Roldanas, mira e o dobro da força do meu arco antigo.",
+        "Tudo bem, desde que você não comece a conversar com ele.",
+    ],
+    "m16": [
+        "Os soldados deixaram uma M16 para trás. Rápida e precisa.",
+        "Como nos velhos tempos. Vamos ver se ela ainda se lembra de mim.",
+    ],
+    "crossbow": [
+        "Uma besta. Demora mais para recarregar, mas os virotes atravessam tudo.",
+        "Eu garanto os virotes.",
+    ],
+    "shuriken": [
+        "Shurikens! Eu sempre quis ser ninja.",
+        "Você joga carros em cima de zumbis. Você já é alguma coisa.",
+    ],
+    "chainsaw": [
+        "Olhem o que eu achei no galpão do lenhador! Vrum, vrum!",
+        "Mantenha isso longe dos bancos do ônibus.",
+    ],
+    "advanced_crossbow": [
+        "Uma besta pesada. Precisa de duas mãos fortes e muito mau humor.",
+        "Ainda bem que você tem os dois.",
+    ],
+    "ak74": [
+        "Uma AK-74 da base militar. Nunca engasga, nem na lama.",
+        "Confiável, como eu. Vamos pôr ela para trabalhar.",
+    ],
+    "axe": [
+        "Um machado de arremesso. Ele gira, acerta, volta... bom, não. Ele não volta.",
+        "Então faça o primeiro arremesso valer.",
+    ],
+    "katana": [
+        "Uma katana de verdade. Afiada o bastante para cortar o vento.",
+        "Só não corte o ônibus ao meio.",
+    ],
+    "autocrossbow": [
+        "Uma besta automática. Um virote a cada batida do coração.",
+        "Finalmente algo que atira mais rápido do que a Crashgirl fala.",
+    ],
     777: [
         "O último tiro ecoou pelo laboratório vazio. Depois, tudo ficou em silêncio.",
         "O armário azul. Frascos, anotações e uma fita com a etiqueta \u201cPara o Bob\u201d.",

@@ -327,6 +327,54 @@ DIALOGS = {
         "La cura... en el armario azul... detenme... antes de que yo te detenga a ti... ¡GRRAAAH!",
         "Lo siento, Profesor. ¡Todos a sus puestos!",
     ],
+    "mossberg": [
+        "He encontrado una Mossberg en una vieja casa de empeños. De corredera, pesada y ruidosa.",
+        "Muy de mi estilo. La recogeré en la página de héroes.",
+    ],
+    "shotgun": [
+        "Esta escopeta viene de una granja. El granjero ya no la va a necesitar.",
+        "Corto alcance y mucha dispersión. Nunca llegarán al muro.",
+    ],
+    "advanced_bow": [
+        "Un arco de poleas. Poleas, mira y el doble de potencia que mi viejo arco.",
+        "Vale, mientras no empieces a hablar con él.",
+    ],
+    "m16": [
+        "Los soldados dejaron un M16. Rápido y preciso.",
+        "Como en los viejos tiempos. A ver si todavía se acuerda de mí.",
+    ],
+    "crossbow": [
+        "Una ballesta. Tarda más en recargar, pero los virotes lo atraviesan todo.",
+        "Yo me encargo de que no falten virotes.",
+    ],
+    "shuriken": [
+        "¡Shurikens! Siempre quise ser ninja.",
+        "Estampas coches contra zombis. Ya eres algo.",
+    ],
+    "chainsaw": [
+        "¡Mirad lo que he encontrado en la cabaña del leñador! ¡Brum, brum!",
+        "Mantenla lejos de los asientos del autobús.",
+    ],
+    "advanced_crossbow": [
+        "Una ballesta pesada. Hacen falta dos manos fuertes y muy mal humor.",
+        "Menos mal que tienes las dos cosas.",
+    ],
+    "ak74": [
+        "Un AK-74 de la base militar. Nunca se encasquilla, ni siquiera en el barro.",
+        "Fiable, como yo. Pongámoslo a trabajar.",
+    ],
+    "axe": [
+        "Un hacha arrojadiza. Gira, golpea, vuelve... bueno, no. No vuelve.",
+        "Pues que el primer lanzamiento cuente.",
+    ],
+    "katana": [
+        "Una katana de verdad. Tan afilada que corta el viento.",
+        "Pero no partas el autobús por la mitad.",
+    ],
+    "autocrossbow": [
+        "Una ballesta automática. Un virote con cada latido.",
+        "Por fin algo que dispara más rápido de lo que habla Crashgirl.",
+    ],
     777: [
         "El último disparo resonó en el laboratorio vacío. Después, todo quedó en silencio.",
         "El armario azul. Frascos, notas y una cinta con la etiqueta «Para Bob».",

@@ -3,10 +3,10 @@
 The language modules give only the spoken words, one text per line listed here, so every
 language tells the same story with the same speakers, sides and line counts.
 
-Dialog ids are mission numbers; 777 is the ending, shown once after mission 260. The four
-strike dialogs are keyed by the strike's lower-case name: they are placed on the mission where
-that strike opens, read from data/PowerStrikeCollection.xml (rank 1) when the table exists,
-else on the mission given in STRIKE_DEFAULT_MISSIONS.
+Dialog ids are mission numbers; 777 is the ending, shown once after mission 260. Dialogs keyed
+by a strike's or a weapon's lower-case name are placed on the mission where rank 1 of that
+thing opens, read from data/PowerStrikeCollection.xml and data/WeaponCollection.xml when the
+tables exist, else from the defaults below.
 """
 
 SPEAKERS = ["BOB", "HUNTER", "CRASHGIRL", "BEN", "PROFESSOR", "PROFESSOR_Z", "AUTHOR"]
@@ -32,12 +32,30 @@ STORY = {
     210: [("PROFESSOR", R), ("BOB", L), ("HUNTER", R), ("BOB", L)],
     250: [("CRASHGIRL", R), ("BEN", R), ("HUNTER", R), ("CRASHGIRL", R)],
     260: [("BOB", L), ("PROFESSOR_Z", R), ("HUNTER", R), ("PROFESSOR_Z", R), ("BOB", L)],
+    # New weapons: the owner shows it off, someone answers.
+    "mossberg": [("BEN", R), ("BOB", L)],
+    "shotgun": [("BEN", R), ("BOB", L)],
+    "advanced_bow": [("HUNTER", R), ("BOB", L)],
+    "m16": [("BEN", R), ("BOB", L)],
+    "crossbow": [("HUNTER", R), ("BEN", R)],
+    "shuriken": [("CRASHGIRL", R), ("HUNTER", R)],
+    "chainsaw": [("CRASHGIRL", R), ("BOB", L)],
+    "advanced_crossbow": [("HUNTER", R), ("BEN", R)],
+    "ak74": [("BEN", R), ("BOB", L)],
+    "axe": [("CRASHGIRL", R), ("HUNTER", R)],
+    "katana": [("CRASHGIRL", R), ("BOB", L)],
+    "autocrossbow": [("HUNTER", R), ("BEN", R)],
     777: [("AUTHOR", L), ("BEN", R), ("PROFESSOR", R), ("CRASHGIRL", R), ("HUNTER", R), ("BOB", L),
           ("AUTHOR", L)],
 }
 
-# Where a strike dialog goes when the power-strike table does not exist yet.
+# Where a strike or weapon dialog goes when its table does not exist yet: rank 1's mission.
 STRIKE_DEFAULT_MISSIONS = {"medkit": 8, "flamethrower": 25, "icethrower": 55, "launcher": 90}
+# Weapons a hero does not start with (rifle, bow and the two knives come with their hero).
+WEAPON_DEFAULT_MISSIONS = {"mossberg": 45, "shotgun": 91, "advanced_bow": 103, "m16": 134,
+                           "crossbow": 139, "shuriken": 161, "chainsaw": 162,
+                           "advanced_crossbow": 169, "ak74": 177, "axe": 200, "katana": 203,
+                           "autocrossbow": 205}
 
 # Dialogs that must exist in every language whatever else changes: the first day, the wall's
 # first rank, the two heroes joining, survival mode, the bosses and the ending.

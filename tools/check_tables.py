@@ -132,6 +132,8 @@ def check_enemy(e, where, faults, prefab_of):
         faults.add(where, "a power needs a colour and a colour needs a power")
     elif text.get("MonsterPower") != "NONE" and (blocks < 1 or gauge < 1):
         faults.add(where, "a power needs target blocks and a gauge")
+    elif text.get("MonsterPower") == "FIXED" and blocks > 3:
+        faults.add(where, "stone stays for the whole battle: a FIXED power turns at most 3 blocks")
     check_prefab(text.get("Name"), text.get("PrefabName"), where, faults, prefab_of)
     return dict(name=text.get("Name"), type=text.get("Type"), rank=rank,
                 power=text.get("MonsterPower"))

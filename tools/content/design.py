@@ -81,6 +81,9 @@ BOSSES = {50: "FORESTER", 100: "BUTCHER", 150: "SPITTLE", 210: "MARINE", 250: "C
 # power already introduced.
 POWER_INTRODUCED = (("DIRTY", 6), ("CHAINED", 16), ("HEAL", 36), ("FIXED", 66), ("DAMAGE", 96))
 
+# Most target blocks of these powers (a boss one more).
+POWER_BLOCK_CAP = {"FIXED": 2, "HEAL": 4}
+
 # Preset board content: first mission of each cover and of gift special tiles.
 DIRTY_FROM = 8
 CHAINED_FROM = 20
@@ -272,6 +275,9 @@ def mission_plan(mission: int):
         gauge = 0
         if power != "NONE":
             blocks = min(6, 1 + mission // 60 + {"BASIC": 0, "MIDDLE": 1, "BOSS": 2}[kind_type])
+            # stone never leaves the board during a battle, and each healed block gives back
+            # 5 % of the monster's health: keep both powers small
+            blocks = min(blocks, POWER_BLOCK_CAP.get(power, blocks) + (kind_type == "BOSS"))
             gauge = max(10, 20 - mission // 30) - {"BASIC": 0, "MIDDLE": 1, "BOSS": 2}[kind_type]
         enemies.append(dict(name=kind, prefab=KIND[kind][4], rank=wave_rank, type=kind_type,
                             power=power, blocks=blocks, colour=colour, gauge=gauge))

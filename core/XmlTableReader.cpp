@@ -67,7 +67,7 @@ std::int32_t XmlTableReader::IntAttribute(pugi::xml_node element, const char* na
         return *value;
     }
     Fail(element,
-         std::string(" attribute \"") + name + "\": \"" + attribute.value() + "\" is not an integer");
+         std::string(" attribute \"") + name + "\": " + Quoted(attribute.value()) + " is not an integer");
     return 0;
 }
 
@@ -80,7 +80,7 @@ std::int32_t XmlTableReader::IntElement(pugi::xml_node parent, const char* name)
     if (const auto value = ParseInvariantInt(text)) {
         return *value;
     }
-    Fail(element, ": \"" + text + "\" is not an integer");
+    Fail(element, ": " + Quoted(text) + " is not an integer");
     return 0;
 }
 
@@ -93,8 +93,17 @@ float XmlTableReader::DecimalElement(pugi::xml_node parent, const char* name) {
     if (const auto value = ParseInvariantDecimal(text)) {
         return *value;
     }
-    Fail(element, ": \"" + text + "\" is not a decimal number");
+    Fail(element, ": " + Quoted(text) + " is not a decimal number");
     return 0.0f;
+}
+
+std::string XmlTableReader::Quoted(std::string_view value) {
+    constexpr std::size_t shownLength = 60;
+    std::string text = "\"";
+    for (const char c : value.substr(0, shownLength)) {
+        text += (static_cast<unsigned char>(c) < 0x20) ? '?' : c;
+    }
+    return text + (value.size() > shownLength ? "...\"" : "\"");
 }
 
 void XmlTableReader::Fail(pugi::xml_node where, const std::string& fault) {

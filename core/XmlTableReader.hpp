@@ -76,9 +76,12 @@ class XmlTableReader {
         for (const auto name : EnumNames<E>::names) {
             expected += (expected.empty() ? "" : ", ") + std::string(name);
         }
-        Fail(where, what + ": \"" + text + "\" is not one of " + expected);
+        Fail(where, what + ": " + Quoted(text) + " is not one of " + expected);
         return E{};
     }
+
+    // The value as a fault shows it: quoted, control characters as "?", long values cut.
+    static std::string Quoted(std::string_view value);
 
     // Keeps the first fault only: later ones are usually its consequences.
     void Fail(pugi::xml_node where, const std::string& fault);

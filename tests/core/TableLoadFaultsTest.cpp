@@ -166,6 +166,14 @@ TEST(TableLoadFaultsTest, AFaultInTheLastRecordStillGivesNoTable) {
     EXPECT_EQ(result.error().line, 54);
 }
 
+TEST(TableLoadFaultsTest, AHugeBadValueIsShownCutToOneShortLine) {
+    const std::string huge(100000, '7');
+    const auto result = DialogCollection::LoadFromText(dialog("id=\"" + huge + "x\"", ""));
+    ASSERT_FALSE(result.hasValue());
+    EXPECT_LT(result.error().ToText().size(), 200u) << result.error().ToText();
+    EXPECT_NE(result.error().fault.find("...\""), std::string::npos);
+}
+
 TEST(TableLoadFaultsTest, TheFirstFaultIsTheOneReported) {
     const auto result = WeaponCollection::LoadFromText(
         weaponRank("id=\"1\"", "<Damage>bad</Damage>\n<Crit>worse</Crit>"), "WeaponCollection");

@@ -229,6 +229,17 @@ TEXTS = {
     "early_access": "Early access",
     "kills": "Kills",
     "buy_wall": "Buy wall",
+    "free_rewards": "Free rewards",
+    "reward_like_page": "Like our page",
+    "reward_follow_page": "Follow us",
+    "reward_video_gold": "Video for gold",
+    "reward_video_cash": "Video for cash",
+    "end_kills": "Kills",
+    "end_untouched": "Untouched bonus",
+    "end_level_up": "Level up",
+    "end_total": "Total",
+    "end_score": "Score",
+    "end_connect_hint": "Connect Facebook to compare records with your friends.",
 }
 
 DIALOGS = {

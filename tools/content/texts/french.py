@@ -229,6 +229,17 @@ TEXTS = {
     "early_access": "Accès anticipé",
     "kills": "Éliminations",
     "buy_wall": "Acheter un mur",
+    "free_rewards": "Récompenses gratuites",
+    "reward_like_page": "Aime notre page",
+    "reward_follow_page": "Suis-nous",
+    "reward_video_gold": "Vidéo contre de l'or",
+    "reward_video_cash": "Vidéo contre du cash",
+    "end_kills": "Éliminations",
+    "end_untouched": "Bonus sans égratignure",
+    "end_level_up": "Niveau supérieur",
+    "end_total": "Total",
+    "end_score": "Score",
+    "end_connect_hint": "Connecte Facebook pour comparer tes records avec tes amis.",
 }
 
 DIALOGS = {

@@ -229,6 +229,17 @@ TEXTS = {
     "early_access": "Frühzugang",
     "kills": "Kills",
     "buy_wall": "Mauer kaufen",
+    "free_rewards": "Gratis-Belohnungen",
+    "reward_like_page": "Like unsere Seite",
+    "reward_follow_page": "Folge uns",
+    "reward_video_gold": "Video für Gold",
+    "reward_video_cash": "Video für Cash",
+    "end_kills": "Kills",
+    "end_untouched": "Unversehrt-Bonus",
+    "end_level_up": "Aufstieg",
+    "end_total": "Gesamt",
+    "end_score": "Punkte",
+    "end_connect_hint": "Verbinde Facebook, um deine Rekorde mit Freunden zu vergleichen.",
 }
 
 DIALOGS = {

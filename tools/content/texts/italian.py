@@ -229,6 +229,17 @@ TEXTS = {
     "early_access": "Accesso anticipato",
     "kills": "Uccisioni",
     "buy_wall": "Compra muro",
+    "free_rewards": "Premi gratis",
+    "reward_like_page": "Metti mi piace",
+    "reward_follow_page": "Seguici",
+    "reward_video_gold": "Video per oro",
+    "reward_video_cash": "Video per cash",
+    "end_kills": "Uccisioni",
+    "end_untouched": "Bonus illeso",
+    "end_level_up": "Salita di grado",
+    "end_total": "Totale",
+    "end_score": "Punteggio",
+    "end_connect_hint": "Collega Facebook per confrontare i tuoi record con gli amici.",
 }
 
 DIALOGS = {

@@ -111,6 +111,17 @@ SCENE_KEYS = [
     ("early_access", "", "early-access button caption"),
     ("kills", "", "hero page kill counter caption"),
     ("buy_wall", "", "end popup button to buy a spare wall"),
+    ("free_rewards", "", "rewards and settings popup: free rewards page title"),
+    ("reward_like_page", "", "free rewards item: like the game's page"),
+    ("reward_follow_page", "", "free rewards item: follow the game's page"),
+    ("reward_video_gold", "", "free rewards item: watch a video for gold"),
+    ("reward_video_cash", "", "free rewards item: watch a video for cash"),
+    ("end_kills", "", "end popup caption of the kill loot"),
+    ("end_untouched", "", "end popup caption of the untouched bonus"),
+    ("end_level_up", "", "end popup caption of the level-up gold"),
+    ("end_total", "", "end popup caption of the totals"),
+    ("end_score", "", "end popup caption of the mission score"),
+    ("end_connect_hint", "", "end popup text while not connected to the social network"),
 ]
 
 HEROES = ["bob", "hunter", "crashgirl"]

@@ -229,6 +229,17 @@ TEXTS = {
     "early_access": "Acesso antecipado",
     "kills": "Abates",
     "buy_wall": "Comprar muro",
+    "free_rewards": "Prêmios grátis",
+    "reward_like_page": "Curta nossa página",
+    "reward_follow_page": "Siga-nos",
+    "reward_video_gold": "Vídeo por ouro",
+    "reward_video_cash": "Vídeo por cash",
+    "end_kills": "Abates",
+    "end_untouched": "Bônus sem arranhões",
+    "end_level_up": "Subiu de posto",
+    "end_total": "Total",
+    "end_score": "Pontuação",
+    "end_connect_hint": "Conecte o Facebook para comparar recordes com seus amigos.",
 }
 
 DIALOGS = {

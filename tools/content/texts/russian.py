@@ -229,6 +229,17 @@ TEXTS = {
     "early_access": "Ранний доступ",
     "kills": "Убито",
     "buy_wall": "Купить стену",
+    "free_rewards": "Бесплатные награды",
+    "reward_like_page": "Лайкни нашу страницу",
+    "reward_follow_page": "Подпишись на нас",
+    "reward_video_gold": "Видео за золото",
+    "reward_video_cash": "Видео за кэш",
+    "end_kills": "Убито",
+    "end_untouched": "Бонус без урона",
+    "end_level_up": "Новый ранг",
+    "end_total": "Итого",
+    "end_score": "Очки",
+    "end_connect_hint": "Войди в Facebook, чтобы сравнивать рекорды с друзьями.",
 }
 
 DIALOGS = {

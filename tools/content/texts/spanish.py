@@ -229,6 +229,17 @@ TEXTS = {
     "early_access": "Acceso anticipado",
     "kills": "Bajas",
     "buy_wall": "Comprar muro",
+    "free_rewards": "Premios gratis",
+    "reward_like_page": "Dale a me gusta",
+    "reward_follow_page": "Síguenos",
+    "reward_video_gold": "Vídeo por oro",
+    "reward_video_cash": "Vídeo por cash",
+    "end_kills": "Bajas",
+    "end_untouched": "Bonus sin rasguños",
+    "end_level_up": "Subida de rango",
+    "end_total": "Total",
+    "end_score": "Puntuación",
+    "end_connect_hint": "Conecta Facebook para comparar récords con tus amigos.",
 }
 
 DIALOGS = {

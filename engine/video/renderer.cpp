@@ -142,7 +142,7 @@ void Renderer::composeOutput() {
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, letterbox_.r, letterbox_.g, letterbox_.b, letterbox_.a);
     SDL_RenderClear(sdl_);
-    const PixelRect& v = mapping().viewport();
+    const PixelRect v = mapping().viewport();
     const SDL_Rect dst{v.x, v.y, v.w, v.h};
     SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
     SDL_RenderCopy(sdl_, canvas_.get(), nullptr, &dst);

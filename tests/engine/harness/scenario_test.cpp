@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/harness/scenario.hpp"
+
+namespace engine {
+namespace {
+
+// Counts frames and remembers what input it saw, like a game component would.
+class InputWatcher : public Component {
+  public:
+    int frames = 0;
+    int backPresses = 0;
+    std::vector<TouchPhase> phases;
+
+  protected:
+    void update(float) override {
+        ++frames;
+        if (engine().input().backPressed()) {
+            ++backPresses;
+        }
+        if (const Touch* touch = engine().input().touchById(0)) {
+            phases.push_back(touch->phase);
+        }
+    }
+};
+
+class ScenarioTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        scenario.engine().scenes().registerScene(
+            "_map", [](World& world) { world.createObject("watcher").addComponent<InputWatcher>(); });
+        scenario.startScene("_map");
+        watcher = scenario.findComponent<InputWatcher>();
+        ASSERT_NE(watcher, nullptr);
+    }
+
+    Scenario scenario;
+    InputWatcher* watcher = nullptr;
+};
+
+TEST_F(ScenarioTest, EngineIsCurrentForTheScenarioLifetime) {
+    EXPECT_EQ(&Engine::current(), &scenario.engine());
+    EXPECT_EQ(scenario.engine().activeSceneName(), "_map");
+}
+
+TEST_F(ScenarioTest, RunUntilStopsInTheFrameTheConditionHolds) {
+    EXPECT_TRUE(scenario.runUntil([&] { return watcher->frames == 10; }, 100, "ten frames"));
+    EXPECT_EQ(scenario.framesRun(), 10);
+}
+
+TEST_F(ScenarioTest, FrameCapReachedIsAFailure) {
+    EXPECT_THROW(scenario.runUntil([] { return false; }, 20, "never"), ScenarioFailure);
+    EXPECT_EQ(watcher->frames, 20);
+
+    std::vector<std::string> failures;
+    scenario.setFailureHandler([&](const std::string& message) { failures.push_back(message); });
+    EXPECT_FALSE(scenario.runUntil([] { return false; }, 5, "the hatch opens"));
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("the hatch opens"), std::string::npos);
+    EXPECT_NE(failures[0].find("5 frames"), std::string::npos);
+}
+
+TEST_F(ScenarioTest, RunSecondsCoversWholeFrames) {
+    scenario.runSeconds(0.5f);
+    EXPECT_EQ(watcher->frames, 32);
+    EXPECT_FLOAT_EQ(scenario.clock().time(), 0.5f);
+}
+
+TEST_F(ScenarioTest, TapIsSeenAsBeganThenEnded) {
+    scenario.tap({10.0f, 20.0f});
+    scenario.runFrames(3);
+    EXPECT_EQ(watcher->phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended}));
+}
+
+TEST_F(ScenarioTest, BackPressIsSeenInExactlyOneFrame) {
+    scenario.pressBack();
+    scenario.runFrames(4);
+    EXPECT_EQ(watcher->backPresses, 1);
+}
+
+TEST_F(ScenarioTest, ButtonClicksGoThroughTheInstalledHandler) {
+    EXPECT_THROW(scenario.clickButton("Play"), ScenarioFailure) << "no widget layer installed";
+    std::vector<std::string> clicked;
+    scenario.engine().setButtonClickHandler([&](const std::string& name) {
+        if (name != "Play") {
+            return false;
+        }
+        clicked.push_back(name);
+        return true;
+    });
+    scenario.clickButton("Play");
+    EXPECT_EQ(clicked, std::vector<std::string>{"Play"});
+    EXPECT_THROW(scenario.clickButton("Missing"), ScenarioFailure);
+}
+
+TEST_F(ScenarioTest, FindAndRequire) {
+    EXPECT_NE(scenario.find("watcher"), nullptr);
+    EXPECT_THROW(scenario.require("nobody"), ScenarioFailure);
+    EXPECT_THROW(scenario.startScene("_nowhere"), ScenarioFailure);
+}
+
+TEST(ScenarioLifetimeTest, PreviousEngineIsCurrentAgainAfterTheScenario) {
+    Engine outer;
+    CurrentEngineScope scope(outer);
+    {
+        Scenario inner;
+        EXPECT_EQ(&Engine::current(), &inner.engine());
+    }
+    EXPECT_EQ(&Engine::current(), &outer);
+}
+
+}  // namespace
+}  // namespace engine

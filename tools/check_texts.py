@@ -247,49 +247,54 @@ def self_test(sources, context):
     """Each broken copy must be refused; returns the descriptions of faults not seen."""
     english_table, english_dialogs = sources["English"]
 
-    def replaced(text, old, new):
-        assert old in text, "self-test pattern %r not found" % old
-        return text.replace(old, new, 1)
+    def set_text(table, key, text):
+        pattern = re.compile(r'(<Text key="%s">)[^<]*(</Text>)' % re.escape(key))
+        assert pattern.search(table), "self-test: no key %r" % key
+        return pattern.sub(lambda m: m.group(1) + text + m.group(2), table, count=1)
+
+    def first(pattern, replacement):
+        return lambda text: re.sub(pattern, replacement, text, count=1, flags=re.S)
 
     table_breaks = [
-        ("a key dropped", lambda t: re.sub(r'  <Text key="data_error">[^\n]*\n', "", t, count=1)),
-        ("a placeholder lost", lambda t: replaced(t, "Level {0}", "Level 0")),
-        ("an extra placeholder", lambda t: replaced(t, ">Not enough money!<", ">Not enough {1}!<")),
-        ("an empty text", lambda t: replaced(t, ">Close<", "><")),
-        ("a duplicate key", lambda t: replaced(t, '<Text key="close">', '<Text key="next">')),
-        ("broken XML", lambda t: replaced(t, "</Localization>", "</Localisation>")),
-        ("a long button", lambda t: replaced(t, ">Buy<", ">Buy this wonderful thing<")),
+        ("a key dropped", first(r'  <Text key="data_error">[^\n]*\n', ""), "missing key"),
+        ("a placeholder lost", lambda t: set_text(t, "level", "Level"), "placeholders"),
+        ("an extra placeholder", lambda t: set_text(t, "not_enough_money_msg", "No {1}!"),
+         "placeholders"),
+        ("a stray brace", lambda t: set_text(t, "not_enough_money_msg", "No {money}!"),
+         "stray brace"),
+        ("an empty text", lambda t: set_text(t, "close", ""), "empty text"),
+        ("a duplicate key", first(r'<Text key="close">', '<Text key="next">'), "appears twice"),
+        ("broken XML", first(r"</Localization>", "</Localisation>"), "not well-formed"),
+        ("a long button", lambda t: set_text(t, "buy", "Buy this wonderful thing"), "too long"),
     ]
     dialog_breaks = [
-        ("an unknown speaker", lambda t: replaced(t, 'name="BEN"', 'name="BENNY"')),
-        ("an unknown side", lambda t: replaced(t, 'side="left"', 'side="middle"')),
-        ("a dialog without lines",
-         lambda t: re.sub(r'(<Dialog id="777">).*?(</Dialog>)', r"\1\2", t, count=1, flags=re.S)),
-        ("a required dialog dropped",
-         lambda t: re.sub(r'    <Dialog id="70">.*?</Dialog>\n', "", t, count=1, flags=re.S)),
-        ("a line dropped", lambda t: re.sub(r'(<Dialog id="1">\n)      <Actor[^\n]*\n', r"\1", t, count=1)),
+        ("an unknown speaker", first(r'<Actor name="[A-Z_]+"', '<Actor name="BENNY"'),
+         "unknown speaker"),
+        ("an unknown side", first(r'side="[a-z]+"', 'side="middle"'), "unknown side"),
+        ("a dialog without lines", first(r'(<Dialog id="777">).*?(</Dialog>)', r"\1\2"),
+         "has no line"),
+        ("a required dialog dropped", first(r'    <Dialog id="70">.*?</Dialog>\n', ""),
+         "required dialog 70"),
+        ("a line dropped", first(r'(<Dialog id="1">\n)      <Actor[^\n]*\n', r"\1"),
+         "line count"),
         ("a hero speaking too early",
-         lambda t: replaced(t, '<Actor name="BEN" side="right">', '<Actor name="HUNTER" side="right">')),
+         first(r'(<Dialog id="1">\n      <Actor name=")[A-Z_]+"', r'\1HUNTER"'), "speaks before"),
     ]
     missed = []
-    cases = [(name, (fn(english_table), english_dialogs)) for name, fn in table_breaks]
-    cases += [(name, (english_table, fn(english_dialogs))) for name, fn in dialog_breaks]
-    for name, broken in cases:
+    cases = [(name, "English", (fn(english_table), english_dialogs), expected)
+             for name, fn, expected in table_breaks]
+    cases += [(name, "English", (english_table, fn(english_dialogs)), expected)
+              for name, fn, expected in dialog_breaks]
+    cases.append(("an untranslated Russian table", "Russian",
+                  (english_table.replace('language="English"', 'language="Russian"'),
+                   sources["Russian"][1]), "Cyrillic"))
+    for name, language, broken, expected in cases:
         copy = dict(sources)
-        copy["English"] = broken
+        copy[language] = broken
         faults = Faults()
         judge(copy, *context, faults)
-        if not faults.items:
+        if not any(expected in item for item in faults.items):
             missed.append(name)
-    russian_table = sources["Russian"][0]
-    copy = dict(sources)
-    copy["Russian"] = (english_table.replace('language="English"', 'language="Russian"'),
-                       sources["Russian"][1])
-    faults = Faults()
-    judge(copy, *context, faults)
-    if not any("Cyrillic" in item for item in faults.items):
-        missed.append("an untranslated Russian table")
-    assert russian_table
     return missed
 
 

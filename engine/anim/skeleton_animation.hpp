@@ -55,6 +55,8 @@ class SkeletonAnimation {
     SkeletonAnimation(const SkeletonAnimation&) = delete;
     SkeletonAnimation& operator=(const SkeletonAnimation&) = delete;
 
+    const std::vector<AnimationClipDef>& clips() const { return clips_; }
+    const std::vector<std::string>& skins() const { return skins_; }
     // Template clip by name, or null.
     const AnimationClipDef* findClip(const std::string& name) const;
 

@@ -396,7 +396,10 @@ def check_generated(faults):
 
 def check_economy(faults):
     import economy
-    rows = economy.climb()
+    rows, survival = economy.climb()
+    for mission, waves in survival.items():
+        if waves < 10:
+            faults.add(f"survival after mission {mission}", f"the model player lasts only {waves} waves")
     for row in rows:
         if not row["won"]:
             faults.add(f"mission {row['mission']}",

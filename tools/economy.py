@@ -69,7 +69,11 @@ def load_tables(data_dir=DATA_DIR):
                                            charge=float(r.findtext("BuyForMission")),
                                            opens=int(r.findtext("OpenAtMission")))
         strikes[s.get("name")] = ranks
-    return levels, weapons, strikes
+    monsters = []
+    for m in ET.parse(os.path.join(data_dir, "MonsterCollection.xml")).getroot().iter("Monster"):
+        monsters.append(dict(name=m.get("name"), type=m.findtext("Type"),
+                             power=m.findtext("MonsterPower")))
+    return levels, weapons, strikes, monsters
 
 
 # ------------------------------------------------------------------ player
@@ -162,7 +166,8 @@ def fight(player, weapons, strikes, mission, level, hero):
     last = len(enemies) - 1
     for index, e in enumerate(enemies):
         health, melee, ranged = rules.monster_parameters(e["rank"], e["type"])
-        if mission <= 3:
+        if 1 <= mission <= 3:
+            # the first missions' monsters start at 80 % health; survival's at full
             health = health * 0.8
         if e["power"] == "HEAL":
             health *= 1.15
@@ -305,9 +310,10 @@ WEAPON_GROUP = {
 
 def climb(tables=None):
     """Play missions 1..260 once each. Returns one row per mission."""
-    levels, weapons, strikes = tables or load_tables()
+    levels, weapons, strikes, monsters = tables or load_tables()
     player = Player()
     rows = []
+    survival = {}
     for mission in range(1, rules.MISSION_COUNT + 1):
         level = levels[mission]
         for hero, joins in rules.HERO_JOIN_MISSION.items():
@@ -365,6 +371,9 @@ def climb(tables=None):
         player.earned_cash += cash
         player.spare_wall = False
         player.charged = set()
+        if mission in (rules.SURVIVAL_OPENS_AT, rules.MISSION_COUNT):
+            survival[mission] = survival_waves(player, weapons, strikes, monsters,
+                                               mission == rules.MISSION_COUNT)
         far, near, _w = hero_damage(player, weapons, hero)
         rows.append(dict(mission=mission, mode=level["mode"], hero=hero, won=won,
                          danger_before=danger_before, danger=danger, bought=bought,
@@ -373,7 +382,31 @@ def climb(tables=None):
                          gold=player.gold, cash=player.cash, hero_rank=player.rank[hero],
                          hp_rank=player.hp_rank[hero], damage=far / BLOCKS_PER_MOVE,
                          weapon=weapon))
-    return rows
+    return rows, survival
+
+
+def survival_waves(player, weapons, strikes, monsters, after_last_mission):
+    """Waves the player's best hero lasts in a survival run: the line in order, one rank more
+    each wave, health carried from wave to wave, each strike fired once every three waves."""
+    cycle = len(monsters) if after_last_mission else len(monsters) - 1
+    best = 0
+    for hero in player.joined:
+        left = rules.hero_health(player.hp_rank[hero], hero)
+        waves = 0
+        while left > 0 and waves < 1300:
+            m = monsters[waves % cycle]
+            level = dict(mode="SURVIVAL", enemies=[dict(name=m["name"], type=m["type"],
+                                                        power=m["power"], rank=waves % 50 + 1)])
+            trial = player.copy()
+            if waves % 3:
+                trial.strike_rank = {}
+            danger = fight(trial, weapons, strikes, 0, level, hero)[0]
+            full = rules.hero_health(player.hp_rank[hero], hero)
+            left -= danger * full
+            if left > 0:
+                waves += 1
+        best = max(best, waves)
+    return best
 
 
 def print_curve(rows, every=10):
@@ -389,8 +422,10 @@ def print_curve(rows, every=10):
 
 
 def main(argv):
-    rows = climb()
+    rows, survival = climb()
     print_curve(rows, every=1 if "--all" in argv else 10)
+    for mission, waves in sorted(survival.items()):
+        print(f"survival after mission {mission}: the model player's best hero lasts {waves} waves")
     lost = [r["mission"] for r in rows if not r["won"]]
     if lost:
         print("missions the model player cannot win: " + ", ".join(map(str, lost)))

@@ -397,6 +397,10 @@ def check_generated(faults):
 def check_economy(faults):
     import economy
     rows, survival = economy.climb()
+    loss = economy.first_loss_without_shopping()
+    if loss is None or loss > 60:
+        faults.add("difficulty", f"a player who never buys anything gets to mission {loss or 260}: "
+                   "the monsters do not outgrow the starting loadout")
     for mission, waves in survival.items():
         if waves < 10:
             faults.add(f"survival after mission {mission}", f"the model player lasts only {waves} waves")

@@ -385,6 +385,23 @@ def climb(tables=None):
     return rows, survival
 
 
+def first_loss_without_shopping(tables=None):
+    """The first mission that a player who never buys anything cannot win (None: none)."""
+    levels, weapons, strikes, _monsters = tables or load_tables()
+    player = Player()
+    for mission in range(1, rules.MISSION_COUNT + 1):
+        for hero, joins in rules.HERO_JOIN_MISSION.items():
+            if joins == mission and hero not in player.joined:
+                player.joined.append(hero)
+        for name, ranks in strikes.items():
+            if name not in player.strike_rank and ranks[1]["opens"] <= mission:
+                player.strike_rank[name] = 1
+        level = levels[mission]
+        if min(fight(player, weapons, strikes, mission, level, h)[0] for h in player.joined) > 1.0:
+            return mission
+    return None
+
+
 def survival_waves(player, weapons, strikes, monsters, after_last_mission):
     """Waves the player's best hero lasts in a survival run: the line in order, one rank more
     each wave, health carried from wave to wave, each strike fired once every three waves."""
@@ -424,6 +441,7 @@ def print_curve(rows, every=10):
 def main(argv):
     rows, survival = climb()
     print_curve(rows, every=1 if "--all" in argv else 10)
+    print(f"a player who never buys anything loses first at mission {first_loss_without_shopping()}")
     for mission, waves in sorted(survival.items()):
         print(f"survival after mission {mission}: the model player's best hero lasts {waves} waves")
     lost = [r["mission"] for r in rows if not r["won"]]

@@ -247,8 +247,8 @@ struct Found {
     std::optional<SettingsError> error;
 };
 
-Found find(const Json& root, const std::string& source, std::string_view path, SettingType type,
-           bool secretRead) {
+Found findValue(const Json& root, const std::string& source, std::string_view path, SettingType type,
+                bool secretRead) {
     const std::string name(path);
     if (!secretRead && Settings::isSecretPath(path)) {
         return {nullptr, SettingsError{source, name, "is secret and can only be read as a secret"}};
@@ -283,7 +283,7 @@ std::vector<std::string> toStrings(const Json& array) {
 }  // namespace
 
 Expected<std::string, SettingsError> Settings::getString(std::string_view path) const {
-    auto found = find(content_->root, content_->source, path, SettingType::Text, false);
+    auto found = findValue(content_->root, content_->source, path, SettingType::Text, false);
     if (found.error) {
         return unexpected(std::move(*found.error));
     }
@@ -291,7 +291,7 @@ Expected<std::string, SettingsError> Settings::getString(std::string_view path) 
 }
 
 Expected<std::int32_t, SettingsError> Settings::getInt(std::string_view path) const {
-    auto found = find(content_->root, content_->source, path, SettingType::Integer, false);
+    auto found = findValue(content_->root, content_->source, path, SettingType::Integer, false);
     if (found.error) {
         return unexpected(std::move(*found.error));
     }
@@ -314,7 +314,7 @@ Expected<std::int32_t, SettingsError> Settings::getInt(std::string_view path) co
 }
 
 Expected<double, SettingsError> Settings::getNumber(std::string_view path) const {
-    auto found = find(content_->root, content_->source, path, SettingType::Number, false);
+    auto found = findValue(content_->root, content_->source, path, SettingType::Number, false);
     if (found.error) {
         return unexpected(std::move(*found.error));
     }
@@ -322,7 +322,7 @@ Expected<double, SettingsError> Settings::getNumber(std::string_view path) const
 }
 
 Expected<bool, SettingsError> Settings::getBool(std::string_view path) const {
-    auto found = find(content_->root, content_->source, path, SettingType::Boolean, false);
+    auto found = findValue(content_->root, content_->source, path, SettingType::Boolean, false);
     if (found.error) {
         return unexpected(std::move(*found.error));
     }
@@ -330,7 +330,7 @@ Expected<bool, SettingsError> Settings::getBool(std::string_view path) const {
 }
 
 Expected<std::vector<std::string>, SettingsError> Settings::getStringArray(std::string_view path) const {
-    auto found = find(content_->root, content_->source, path, SettingType::TextArray, false);
+    auto found = findValue(content_->root, content_->source, path, SettingType::TextArray, false);
     if (found.error) {
         return unexpected(std::move(*found.error));
     }
@@ -338,7 +338,7 @@ Expected<std::vector<std::string>, SettingsError> Settings::getStringArray(std::
 }
 
 Expected<std::vector<std::string>, SettingsError> Settings::getKeys(std::string_view path) const {
-    auto found = find(content_->root, content_->source, path, SettingType::Object, false);
+    auto found = findValue(content_->root, content_->source, path, SettingType::Object, false);
     if (found.error) {
         return unexpected(std::move(*found.error));
     }
@@ -350,7 +350,7 @@ Expected<std::vector<std::string>, SettingsError> Settings::getKeys(std::string_
 }
 
 Expected<Secret<std::string>, SettingsError> Settings::getSecret(std::string_view path) const {
-    auto found = find(content_->root, content_->source, path, SettingType::Text, true);
+    auto found = findValue(content_->root, content_->source, path, SettingType::Text, true);
     if (found.error) {
         return unexpected(std::move(*found.error));
     }
@@ -359,7 +359,7 @@ Expected<Secret<std::string>, SettingsError> Settings::getSecret(std::string_vie
 
 Expected<Secret<std::vector<std::string>>, SettingsError> Settings::getSecretArray(
     std::string_view path) const {
-    auto found = find(content_->root, content_->source, path, SettingType::TextArray, true);
+    auto found = findValue(content_->root, content_->source, path, SettingType::TextArray, true);
     if (found.error) {
         return unexpected(std::move(*found.error));
     }
@@ -369,7 +369,7 @@ Expected<Secret<std::vector<std::string>>, SettingsError> Settings::getSecretArr
 std::vector<SettingsError> Settings::check(std::span<const RequiredSetting> required) const {
     std::vector<SettingsError> errors;
     for (const auto& setting : required) {
-        auto found = find(content_->root, content_->source, setting.path, setting.type, true);
+        auto found = findValue(content_->root, content_->source, setting.path, setting.type, true);
         if (found.error) {
             errors.push_back(std::move(*found.error));
         }

@@ -322,6 +322,13 @@ bool Renderer::hasTexture(TextureId id) const {
            runtime_[id.index].texture != nullptr;
 }
 
+CanvasPoint Renderer::textureSize(TextureId id) const {
+    if (!hasTexture(id))
+        return {};
+    const RuntimeTexture& rt = runtime_[id.index];
+    return {static_cast<float>(rt.width), static_cast<float>(rt.height)};
+}
+
 RgbaImage Renderer::readCanvasPixels() {
     if (!sdl_ || !canvas_)
         return {};

@@ -55,6 +55,8 @@ class Renderer {
     // Frees the texture; the handle (and copies of it) then draw nothing.
     void releaseTexture(TextureId id);
     bool hasTexture(TextureId id) const;
+    // The texture's own pixel size; (0, 0) for an invalid or released handle.
+    CanvasPoint textureSize(TextureId id) const;
 
     // The size in canvas pixels that a TextDraw with this text and style takes (outline included).
     CanvasPoint measureText(const std::string& text, const TextStyle& style, int wrapWidth = 0);

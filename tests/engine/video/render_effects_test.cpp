@@ -99,6 +99,7 @@ TEST_F(RenderEffects, RuntimeTexturesDrawUntilReleased) {
     avatar.set(1, 1, kWhite);
     const TextureId id = renderer_->createTexture(avatar);
     ASSERT_TRUE(renderer_->hasTexture(id));
+    EXPECT_EQ(renderer_->textureSize(id), (CanvasPoint{2.0f, 2.0f}));
 
     TextureDraw t;
     t.texture = id;
@@ -113,6 +114,7 @@ TEST_F(RenderEffects, RuntimeTexturesDrawUntilReleased) {
 
     renderer_->releaseTexture(id);
     EXPECT_FALSE(renderer_->hasTexture(id));
+    EXPECT_EQ(renderer_->textureSize(id), (CanvasPoint{0.0f, 0.0f}));
     img = draw(list);
     EXPECT_EQ(img.at(120, 120).r, 0);
 
@@ -148,8 +150,11 @@ TEST_F(RenderEffects, UnchangedFramesReuseTheirTexturesAndCachesStayBounded) {
     EXPECT_EQ(renderer_->stats().frames, 6u);
 
     // A fade changes no texture.
-    std::get<TextDraw>(const_cast<DrawCommand&>(list.entries()[0].command)).appearance.alpha = 0.4f;
-    renderer_->renderFrame(list);
+    DrawList faded;
+    text.appearance.alpha = 0.4f;
+    text.appearance.tint = Rgba{200, 100, 100, 255};
+    faded.add({}, text);
+    renderer_->renderFrame(faded);
     EXPECT_EQ(renderer_->stats().textRasterizations, 1u);
 
     // A counter that shows a new number every frame does not grow the cache without bound.

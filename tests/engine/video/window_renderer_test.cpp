@@ -43,6 +43,18 @@ TEST(WindowRenderer, OpensDrawsAndClosesCleanly) {
     EXPECT_NEAR(centre.x, 360.0f, 4.0f);
     EXPECT_NEAR(centre.y, 640.0f, 4.0f);
 
+    // After a resize the canvas is letterboxed into the new size.
+    SDL_SetWindowSize(window->window(), 800, 400);
+    SDL_PumpEvents();
+    window->renderFrame(list, Rgba{0, 0, 0, 255});
+    const CanvasMapping resized = window->mapping();
+    EXPECT_EQ(resized.outputWidth(), 800);
+    EXPECT_EQ(resized.viewport(), (PixelRect{287, 0, 225, 400}));
+    const RgbaImage output = window->readOutputPixels();
+    ASSERT_EQ(output.width(), 800);
+    EXPECT_GT(output.at(400, 200).r, 200);  // the white square in the middle
+    EXPECT_EQ(output.at(100, 200).r, 0);    // letterbox
+
     const TextureId avatar = window->createTexture(RgbaImage(8, 8, Rgba{10, 20, 30, 255}));
     EXPECT_TRUE(window->hasTexture(avatar));
 

@@ -9,7 +9,8 @@
   in the unlock chain's order; no two announcements share a mission;
 - the committed files are exactly what tools/content/gen_tables.py writes;
 - the economy model's player climbs to mission 260 on what it earns;
-- docs/content.md names every template, background and music theme the data uses.
+- docs/content.md names every template, background and music theme the data uses, and
+  the asset manifest, once it exists, has an entry for each.
 
 Before judging the real files it runs its own checks on broken copies of them, so a check
 that stopped seeing its fault fails here too.
@@ -428,6 +429,31 @@ def check_doc_names(levels_root, prefab_of, faults):
             faults.add("docs/content.md", f"does not list {name} among the names the manifest must provide")
 
 
+def check_manifest(levels_root, prefab_of, faults):
+    """Every template, background and music theme the tables name has its manifest entry
+    (checked once the asset manifest exists)."""
+    path = os.path.join(DATA_DIR, "AssetManifest.xml")
+    if not os.path.exists(path):
+        return
+    try:
+        manifest = ET.parse(path).getroot()
+    except ET.ParseError as error:
+        faults.add("AssetManifest.xml", f"does not parse: {error}")
+        return
+    actors = {a.get("template") for a in manifest.iter("Actor")}
+    pictures = {p.get("path") for p in manifest.iter("Picture")}
+    clips = {c.get("name") for c in manifest.iter("Clip") if c.get("kind") == "music"}
+    wanted = [("Prefab/Monsters/" + p, actors, "Actor") for p in sorted(set(prefab_of.values()))]
+    for level in levels_root.iter("Level"):
+        wanted.append(("Backgrounds/" + (level.findtext("FieldTexture") or ""), pictures, "Picture"))
+        wanted.append(("Music/" + (level.findtext("MusicTheme") or ""), clips, "music Clip"))
+    reported = set()
+    for name, present, kind in wanted:
+        if name not in present and name not in reported:
+            reported.add(name)
+            faults.add("AssetManifest.xml", f"has no {kind} entry for {name}, which the tables use")
+
+
 def parse_files():
     roots = {}
     faults = Faults()
@@ -525,6 +551,7 @@ def main():
             faults.extend(self_test(roots))
         faults.extend(clean)
         check_doc_names(roots["LevelCollection.xml"], prefab_of, faults)
+        check_manifest(roots["LevelCollection.xml"], prefab_of, faults)
         check_generated(faults)
         check_economy(faults)
     for fault in faults:

@@ -207,7 +207,7 @@ def fight(player, weapons, strikes, mission, level, hero):
             damage -= min(hits * melee, rules.WALLS[player.wall_rank][0])
         taken += damage
         kills.append(e)
-    heal = sum(strike["MEDKIT"]["heal"] * uses["MEDKIT"] for _ in [0] if "MEDKIT" in strike)
+    heal = strike["MEDKIT"]["heal"] * uses["MEDKIT"] if "MEDKIT" in strike else 0
     return taken / (health_max + heal), kills, weapon
 
 

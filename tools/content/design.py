@@ -9,6 +9,7 @@ Edit the tables here and run `python3 tools/content/gen_tables.py`.
 """
 
 from . import rules
+from .rng import Rng
 
 # The battle scene's board: the preset tiles fill every cell of this grid.
 BOARD_COLUMNS = 7
@@ -226,7 +227,6 @@ def kinds_met_by(mission: int):
 
 def mission_plan(mission: int):
     """Everything the level table says about a day mission, before the board."""
-    from .rng import Rng
     rng = Rng(1000 + mission)
     mode = play_mode(mission)
     rank = mission_rank(mission)
@@ -292,7 +292,6 @@ def survival_plan():
 
 def board_plan(mission: int):
     """How many covers and gift specials the preset board of a mission holds."""
-    from .rng import Rng
     rng = Rng(5000 + mission)
     mode = play_mode(mission)
     plan = dict(dirty=0, chained=0, fixed=0, specials=[], allow_runs=False)

@@ -104,7 +104,8 @@ def check_levels(root, faults, prefab_of):
                 faults.add(where, f"{tag} {text!r} is not a plain name")
         enemies = [check_enemy(e, f"{where} enemy {i + 1}", faults, prefab_of)
                    for i, e in enumerate(kids["Enemies"])] if "Enemies" in kids else []
-        tiles = check_tiles(kids["Tiles"], where, faults) if "Tiles" in kids else None
+        wants_runs = 0 <= mission <= rules.MISSION_COUNT and design.board_plan(mission)["allow_runs"]
+        tiles = check_tiles(kids["Tiles"], where, faults, wants_runs) if "Tiles" in kids else None
         seen[mission] = dict(mode=mode, enemies=enemies, night=night, tiles=tiles)
     expected = set(range(0, rules.MISSION_COUNT + 1))
     if set(seen) != expected:
@@ -150,18 +151,18 @@ def check_prefab(kind, prefab, where, faults, prefab_of):
 _TILE_CACHE = {}
 
 
-def check_tiles(tiles_el, where, faults):
+def check_tiles(tiles_el, where, faults, wants_runs=False):
     """Checks a board; boards already judged (the self test's copies) are not scanned again."""
-    key = (where, tuple(tuple(c.text for c in tile) + tuple(c.tag for c in tile) for tile in tiles_el))
+    key = (where, wants_runs, tuple(tuple(c.text for c in tile) + tuple(c.tag for c in tile) for tile in tiles_el))
     if key not in _TILE_CACHE:
         found = Faults()
-        _TILE_CACHE[key] = (_check_tiles(tiles_el, where, found), list(found))
+        _TILE_CACHE[key] = (_check_tiles(tiles_el, where, found, wants_runs), list(found))
     grid, found = _TILE_CACHE[key]
     faults.extend(found)
     return grid
 
 
-def _check_tiles(tiles_el, where, faults):
+def _check_tiles(tiles_el, where, faults, wants_runs):
     grid = {}
     for tile in tiles_el:
         kids = _children(tile, TILE_CHILDREN, f"{where} tile", faults)
@@ -187,7 +188,7 @@ def _check_tiles(tiles_el, where, faults):
         faults.add(where, f"board fills {len(grid)} of {design.BOARD_COLUMNS * design.BOARD_ROWS} cells")
         return None
     runs = boards.find_runs(grid)
-    if runs:
+    if runs and not wants_runs:
         faults.add(where, f"board starts with a ready-made run at {runs[0]}")
     moves = len(boards.valid_swaps(grid))
     if moves < boards.MIN_VALID_SWAPS:

@@ -36,6 +36,7 @@ BLOCKS_PER_MOVE = 4.5
 TARGET = 0.85           # the model buys until the danger is at most this
 LIMIT_SAFE_MOVES = 16   # of 22 moves, or of 90 s at about 5 s a move
 CASH_IN_GOLD = 200      # how the model weighs a coin of cash against gold
+RADIATION_PER_MOVE = 40
 
 
 # ------------------------------------------------------------------ tables
@@ -203,6 +204,9 @@ def fight(player, weapons, strikes, mission, level, hero):
             if e["name"] == "PROFESSOR":
                 shots = max(0, shots - 4)
             damage += shots * ranged
+        if e["name"] == "PROFESSOR":
+            # radiation: 10 health a second from his sixth step on, about 4 s a move
+            damage += max(0, walked - 5) * RADIATION_PER_MOVE
         if player.spare_wall and player.wall_rank:
             damage -= min(hits * melee, rules.WALLS[player.wall_rank][0])
         taken += damage

@@ -54,6 +54,31 @@ GameObject* GameObject::childNamed(std::string_view name) const {
     return nullptr;
 }
 
+GameObject* GameObject::findPath(std::string_view path) const {
+    const GameObject* current = this;
+    while (current != nullptr && !path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        current = current->childNamed(part);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return const_cast<GameObject*>(current == this ? nullptr : current);
+}
+
+std::size_t GameObject::siblingIndex() const {
+    const std::vector<GameObject*> siblings = parent_ ? parent_->children_ : world_.roots();
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i] == this) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+void GameObject::setSiblingIndex(std::size_t index) {
+    world_.moveSibling(*this, index);
+}
+
 GameObject* GameObject::search(std::string_view name) {
     if (name_ == name) {
         return this;

@@ -48,7 +48,8 @@ class GameObject {
     bool survivesSceneLoad() const { return survivesSceneLoad_; }
 
     GameObject* parent() const { return parent_; }
-    const std::vector<GameObject*>& children() const { return children_; }
+    // A copy, so that destroying or moving children while walking it is safe.
+    std::vector<GameObject*> children() const { return children_; }
     std::size_t childCount() const { return children_.size(); }
     GameObject* child(std::size_t index) const {
         return index < children_.size() ? children_[index] : nullptr;
@@ -56,6 +57,11 @@ class GameObject {
     GameObject* root();
     // The first direct child with this name, or nullptr.
     GameObject* childNamed(std::string_view name) const;
+    // Walks direct children by a "/"-separated path of names ("Panel/Label"), or nullptr.
+    GameObject* findPath(std::string_view path) const;
+    // Position among its siblings (or among the roots); moving it changes lookup and drawing order.
+    std::size_t siblingIndex() const;
+    void setSiblingIndex(std::size_t index);
     // Depth-first search of this object and its descendants by name: this object first, then each
     // child's whole subtree in child order. Inactive objects are included.
     GameObject* search(std::string_view name);

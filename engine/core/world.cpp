@@ -142,6 +142,13 @@ void World::reparent(GameObject& object, GameObject* newParent) {
     reconcileSubtree(object, wasActive);
 }
 
+void World::moveSibling(GameObject& object, std::size_t index) {
+    std::vector<GameObject*>& siblings = object.parent_ ? object.parent_->children_ : roots_;
+    std::erase(siblings, &object);
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())),
+                    &object);
+}
+
 void World::detach(GameObject& object) {
     std::vector<GameObject*>& siblings = object.parent_ ? object.parent_->children_ : roots_;
     std::erase(siblings, &object);

@@ -39,8 +39,8 @@ class World {
     // Ends one component at once (onDisable, onDestroy, its routines and calls); its object stays.
     void destroyComponentNow(Component& component);
 
-    // Root objects in creation order (children hang below them).
-    const std::vector<GameObject*>& roots() const { return roots_; }
+    // Root objects in creation order (children hang below them); a copy, safe to walk while changing.
+    std::vector<GameObject*> roots() const { return roots_; }
     std::size_t objectCount() const { return objects_.size(); }
 
     // While a build is open (scene or template builders), added components are attached at once but
@@ -79,6 +79,7 @@ class World {
     void reconcileSubtree(GameObject& object, bool wasActive);
     void reconcile(Component& component);
     void reparent(GameObject& object, GameObject* newParent);
+    void moveSibling(GameObject& object, std::size_t index);
     const std::shared_ptr<HandleRegistry>& registry() const { return registry_; }
 
   private:

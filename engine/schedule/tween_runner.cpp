@@ -397,6 +397,14 @@ void TweenRunner::cancelAll(HandleId object) {
     }
 }
 
+void TweenRunner::cancelAll(const GameObject& object) {
+    cancelAll(object.handle().id());
+}
+
+bool TweenRunner::isTweening(const GameObject& object) const {
+    return isTweening(object.handle().id());
+}
+
 void TweenRunner::cancel(HandleId object, TweenProperty property) {
     for (const auto& tween : state_->tweens) {
         if (!tween->dead && tween->targetId == object && tween->property == property && tween->exclusive) {

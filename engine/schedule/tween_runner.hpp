@@ -90,8 +90,10 @@ class TweenRunner {
     void step();
 
     void cancelAll(HandleId object);
+    void cancelAll(const GameObject& object);
     void cancel(HandleId object, TweenProperty property);
     bool isTweening(HandleId object) const;
+    bool isTweening(const GameObject& object) const;
     void clear();
     std::size_t activeCount() const;
 

@@ -112,3 +112,41 @@ TEST_F(QueriesTest, ComponentInParentFindsTheNearest) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(HierarchyTest, PathLookupAndSiblingOrder) {
+    Engine engine;
+    World& world = engine.world();
+    GameObject& panel = world.createObject("Panel");
+    GameObject& first = world.createObject("First", &panel);
+    GameObject& label = world.createObject("Label", &first);
+    GameObject& second = world.createObject("Second", &panel);
+    EXPECT_EQ(panel.findPath("First/Label"), &label);
+    EXPECT_EQ(panel.findPath("Label"), nullptr) << "paths name direct children only";
+    EXPECT_EQ(panel.findPath(""), nullptr);
+
+    EXPECT_EQ(second.siblingIndex(), 1u);
+    second.setSiblingIndex(0);
+    EXPECT_EQ(panel.children(), (std::vector<GameObject*>{&second, &first}));
+    first.setSiblingIndex(99);
+    EXPECT_EQ(first.siblingIndex(), 1u);
+}
+
+TEST(HierarchyTest, DestroyingChildrenWhileWalkingThemIsSafe) {
+    Engine engine;
+    World& world = engine.world();
+    GameObject& grid = world.createObject("grid");
+    for (int i = 0; i < 5; ++i) {
+        world.createObject("row", &grid);
+    }
+    for (GameObject* row : grid.children()) {
+        world.destroyNow(*row);
+    }
+    EXPECT_EQ(grid.childCount(), 0u);
+    EXPECT_EQ(world.objectCount(), 1u);
+}
+
+}  // namespace
+}  // namespace engine

@@ -137,8 +137,8 @@ TEST_F(TweenTest, CancelAllAndDestroyEndTweensWithoutCompletion) {
     bool completed = false;
     tweens.moveLocal(object, {1.0f, 0.0f, 0.0f}, 1.0f).onComplete([&] { completed = true; });
     tweens.scaleLocal(object, {2.0f, 1.0f, 1.0f}, 1.0f).onComplete([&] { completed = true; });
-    tweens.cancelAll(object.handle().id());
-    EXPECT_FALSE(tweens.isTweening(object.handle().id()));
+    tweens.cancelAll(object);
+    EXPECT_FALSE(tweens.isTweening(object));
 
     TweenHandle onDestroyed =
         tweens.moveLocal(object, {1.0f, 0.0f, 0.0f}, 1.0f).onComplete([&] { completed = true; });

@@ -431,15 +431,19 @@ def survival_waves(player, weapons, strikes, monsters, after_last_mission):
 
 
 def print_curve(rows, every=10):
+    """Columns: the hero the model fights with, its rank, health rank, damage per block and
+    ranged weapon; the mission's danger after shopping; gold and cash earned so far and
+    needed so far; the wallet after the mission and what the next ten missions need."""
     print("mission mode       hero      rank hp  dmg/block weapon             danger  "
-          "gold earned   gold need  cash earned cash need")
-    for row in rows:
+          "gold earned   gold need gold wallet next 10 need  cash earned cash need")
+    for index, row in enumerate(rows):
         if every > 1 and row["mission"] % every and row["mission"] != 1 and row["won"]:
             continue
+        ahead = rows[min(index + 10, len(rows) - 1)]["need_gold"] - row["need_gold"]
         print(f'{row["mission"]:7d} {row["mode"]:<10} {row["hero"]:<9} {row["hero_rank"]:4d} '
               f'{row["hp_rank"]:3d} {row["damage"]:9.0f} {row["weapon"]:<18} {row["danger"]:6.2f} '
-              f'{row["earned_gold"]:12d} {row["need_gold"]:11d} {row["earned_cash"]:12d} '
-              f'{row["need_cash"]:9d}{"" if row["won"] else "  LOST"}')
+              f'{row["earned_gold"]:12d} {row["need_gold"]:11d} {row["gold"]:11d} {ahead:12d} '
+              f'{row["earned_cash"]:12d} {row["need_cash"]:9d}{"" if row["won"] else "  LOST"}')
 
 
 def main(argv):

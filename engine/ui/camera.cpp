@@ -1,0 +1,93 @@
+#include "engine/ui/camera.hpp"
+
+#include <cmath>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/queries.hpp"
+#include "engine/core/transform.hpp"
+
+namespace engine {
+
+void Camera::setOrthographicSize(float halfHeight) {
+    if (std::isfinite(halfHeight) && halfHeight > 0.0f) {
+        orthographicSize_ = halfHeight;
+    }
+}
+
+ViewTransform Camera::view() const {
+    return ViewTransform{transform().position().xy(), zoom()};
+}
+
+Vec3 Camera::screenToWorld(Vec2 screen) const {
+    return engine::screenToWorld(view(), screen);
+}
+
+Vec2 Camera::worldToScreen(Vec3 world) const {
+    return engine::worldToScreen(view(), world);
+}
+
+Vec3 Camera::screenToLocal(Vec2 screen, const Transform& target) const {
+    Vec3 world = screenToWorld(screen);
+    world.z = target.position().z;
+    return target.inverseTransformPoint(world);
+}
+
+Vec2 Camera::halfExtents() const {
+    const float perUnit = 1.0f / zoom();
+    return {kCanvasWidth * 0.5f * perUnit, kCanvasHeight * 0.5f * perUnit};
+}
+
+Camera* Camera::forLayer(World& world, int layer) {
+    Camera* found = nullptr;
+    forEachObject(world, Inactive::Exclude, [&](GameObject& object) {
+        for (Camera* camera : object.getComponents<Camera>()) {
+            if (camera->enabled() && camera->layer() == layer) {
+                found = camera;
+                return false;
+            }
+        }
+        return true;
+    });
+    return found;
+}
+
+void DrawLayer::enterScope(DrawContext& context) const {
+    context.layer = layer_;
+    context.view = context.viewForLayer(layer_);
+}
+
+std::map<int, ViewTransform> collectCameraViews(World& world) {
+    std::map<int, ViewTransform> views;
+    forEachObject(world, Inactive::Exclude, [&](GameObject& object) {
+        for (Camera* camera : object.getComponents<Camera>()) {
+            if (camera->enabled()) {
+                views.try_emplace(camera->layer(), camera->view());
+            }
+        }
+        return true;
+    });
+    return views;
+}
+
+ViewTransform viewOfLayer(World& world, int layer) {
+    Camera* camera = Camera::forLayer(world, layer);
+    return camera != nullptr ? camera->view() : ViewTransform{};
+}
+
+CanvasPoint screenToCanvas(Vec2 screen) {
+    return {screen.x, static_cast<float>(kCanvasHeight) - screen.y};
+}
+
+Vec2 canvasToScreen(CanvasPoint canvas) {
+    return {canvas.x, static_cast<float>(kCanvasHeight) - canvas.y};
+}
+
+Vec3 screenToWorld(const ViewTransform& view, Vec2 screen) {
+    return view.toWorld(screenToCanvas(screen));
+}
+
+Vec2 worldToScreen(const ViewTransform& view, Vec3 world) {
+    return canvasToScreen(view.toCanvas(world));
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/ui/scene_drawer.hpp"
+
+#include "engine/ui/camera.hpp"
+#include "engine/video/renderer.hpp"
+
+namespace engine {
+
+namespace {
+
+void visitObject(GameObject& object, const DrawContext& parentContext, const DrawVisitor& visit) {
+    if (object.isDestroyed() || !object.activeSelf()) {
+        return;
+    }
+    DrawContext context = parentContext;
+    const std::vector<Component*> components = object.getComponents<Component>();
+    for (Component* component : components) {
+        if (!component->enabled()) {
+            continue;
+        }
+        if (const auto* scope = dynamic_cast<const DrawScope*>(component)) {
+            scope->enterScope(context);
+        }
+    }
+    visit(object, context);
+    for (GameObject* child : object.children()) {
+        visitObject(*child, context, visit);
+    }
+}
+
+}  // namespace
+
+void visitDrawTree(World& world, const DrawContext& rootContext, const DrawVisitor& visit) {
+    for (GameObject* root : world.roots()) {
+        visitObject(*root, rootContext, visit);
+    }
+}
+
+DrawContext rootDrawContext(const std::map<int, ViewTransform>& views, const AssetManifest* manifest,
+                            Renderer* renderer) {
+    DrawContext context;
+    context.views = &views;
+    context.view = context.viewForLayer(0);
+    context.manifest = manifest;
+    context.renderer = renderer;
+    return context;
+}
+
+void collectSceneDraws(World& world, DrawList& list, const AssetManifest* manifest, Renderer* renderer) {
+    const std::map<int, ViewTransform> views = collectCameraViews(world);
+    const DrawContext root = rootDrawContext(views, manifest, renderer);
+    visitDrawTree(world, root, [&](GameObject& object, const DrawContext& context) {
+        for (Component* component : object.getComponents<Component>()) {
+            if (!component->enabled()) {
+                continue;
+            }
+            if (const auto* drawable = dynamic_cast<const Drawable*>(component)) {
+                drawable->collectDraw(list, context);
+            }
+        }
+    });
+}
+
+SceneDrawer::SceneDrawer(Engine& engine, Renderer* renderer, const AssetManifest* manifest)
+    : engine_(engine), renderer_(renderer), manifest_(manifest) {
+    hook_ = engine_.hooks().add(FramePhase::Draw, [this](Engine&, float) { drawNow(); });
+}
+
+SceneDrawer::~SceneDrawer() {
+    engine_.hooks().remove(hook_);
+}
+
+void SceneDrawer::drawNow() {
+    list_.clear();
+    collectSceneDraws(engine_.world(), list_, manifest_, renderer_);
+    if (renderer_ != nullptr) {
+        renderer_->renderFrame(list_, clearColor_);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// Draws the loaded scene each frame: in the Draw phase it gathers the entries of every active,
+// enabled Drawable (drawable.hpp for the walk and its contexts) into a DrawList and renders it.
+
+#include <functional>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/frame_hooks.hpp"
+#include "engine/ui/drawable.hpp"
+
+namespace engine {
+
+// Walks the scene in drawing order with the context of each object (its DrawScopes applied).
+// Objects created or destroyed by the visitor are seen (or not) as GameObject::visitSubtree says.
+using DrawVisitor = std::function<void(GameObject& object, const DrawContext& context)>;
+void visitDrawTree(World& world, const DrawContext& rootContext, const DrawVisitor& visit);
+
+// The context at the scene's roots: the layer-0 view, full alpha, no clip. `views` must outlive
+// the walk.
+DrawContext rootDrawContext(const std::map<int, ViewTransform>& views, const AssetManifest* manifest,
+                            Renderer* renderer);
+
+// Adds the entries of every Drawable of the scene to `list`.
+void collectSceneDraws(World& world, DrawList& list, const AssetManifest* manifest, Renderer* renderer);
+
+class SceneDrawer {
+  public:
+    // Installs the Draw hook on `engine`. renderer may be null: the frame is then collected (see
+    // lastFrame) but not rendered. The manifest and renderer must outlive the drawer; the drawer
+    // must be destroyed before the engine.
+    SceneDrawer(Engine& engine, Renderer* renderer, const AssetManifest* manifest);
+    ~SceneDrawer();
+    SceneDrawer(const SceneDrawer&) = delete;
+    SceneDrawer& operator=(const SceneDrawer&) = delete;
+
+    void setClearColor(Rgba color) { clearColor_ = color; }
+    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    // The entries of the last frame drawn.
+    const DrawList& lastFrame() const { return list_; }
+    // Collects and renders at once (outside a frame, e.g. before a screenshot).
+    void drawNow();
+
+  private:
+    Engine& engine_;
+    Renderer* renderer_;
+    const AssetManifest* manifest_;
+    FrameHookId hook_;
+    DrawList list_;
+    Rgba clearColor_{0, 0, 0, 255};
+};
+
+}  // namespace engine

@@ -215,12 +215,15 @@ def check_mission_design(levels, faults):
         if mission in rules.BOSS_MISSIONS:
             if level["mode"] != "NORMAL" or not enemies or enemies[-1]["type"] != "BOSS":
                 faults.add(where, "the map shows a boss here: a NORMAL mission ending with a BOSS")
+            elif enemies[-1]["name"] != rules.STORY_KILL_AT[mission]:
+                faults.add(where, f"the boss must be {rules.STORY_KILL_AT[mission]}: the achievement "
+                           "rebuild counts that kill once this mission is completed")
         elif bosses:
             faults.add(where, "a BOSS outside the map's boss missions")
         if mission in design.STORY_MISSIONS and level["mode"] != "NORMAL":
             faults.add(where, "a story mission must be NORMAL")
         for e in enemies:
-            first = {v: k for k, v in design.BOSSES.items()}.get(e["name"])
+            first = {v: k for k, v in rules.STORY_KILL_AT.items()}.get(e["name"])
             if first and mission < first and level["mode"] == "NORMAL":
                 faults.add(where, f"{e['name']} appears before its boss mission {first}")
     day = [m for m in levels if m > 0]
@@ -496,6 +499,9 @@ def _mutations():
         level = _first(r["LevelCollection.xml"], f"Levels/Level[@id='{design.TIME_LIMIT_MISSIONS[0]}']/Enemies")
         level.append(copy.deepcopy(level[0]))
 
+    def wrong_boss(r):
+        _first(r["LevelCollection.xml"], "Levels/Level[@id='150']/Enemies")[-1].find("Name").text = "COP"
+
     def no_boss(r):
         _first(r["LevelCollection.xml"], "Levels/Level[@id='100']/Enemies")[-1].find("Type").text = "MIDDLE"
 
@@ -525,6 +531,7 @@ def _mutations():
     return (("duplicate id", dup_id, "twice"), ("bad enum", bad_enum, "Farmer"),
             ("ready-made run", ready_run, "ready-made run"), ("missing tile", hole, "fills"),
             ("limit with two monsters", limit_two, "exactly one"), ("boss missing", no_boss, "BOSS"),
+            ("story boss swapped", wrong_boss, "rebuild"),
             ("ranks out of order", rank_order, "open later"),
             ("weapon before its hero", early_hunter, "before its hero"),
             ("strike chain", chain, "rising missions"), ("template clash", prefab, "template"),

@@ -74,9 +74,8 @@ MONSTER_KINDS = (
 )
 KIND = {row[0]: row for row in MONSTER_KINDS}
 
-# The boss of each boss mission.
-BOSSES = {50: "FORESTER", 100: "BUTCHER", 150: "SPITTLE", 210: "MARINE", 250: "COP",
-          260: "PROFESSOR"}
+# The boss of each boss mission: the story kind whose kill the achievements expect there.
+BOSSES = dict(rules.STORY_KILL_AT)
 
 # First mission of each monster power; before it a monster of that power uses the strongest
 # power already introduced.

@@ -45,6 +45,11 @@ STORY_KILL_KINDS = ("FORESTER", "BUTCHER", "SPITTLE", "MARINE", "COP", "PROFESSO
 
 # Missions whose map button has the large red boss look.
 BOSS_MISSIONS = (50, 100, 150, 210, 250, 260)
+
+# The achievement rebuild counts a story kill as made once the player has completed this
+# mission, so the kind must be that mission's boss.
+STORY_KILL_AT = {50: "FORESTER", 100: "BUTCHER", 150: "SPITTLE", 210: "MARINE", 250: "COP",
+                 260: "PROFESSOR"}
 SURVIVAL_OPENS_AT = 110
 MISSION_COUNT = 260
 

@@ -45,6 +45,16 @@ CurrentEngineScope::~CurrentEngineScope() {
 }
 
 void Engine::runFrame(float unscaledDtSeconds) {
+    // Leaves the engine usable when a step throws (a failing test, for example).
+    struct FrameGuard {
+        Engine& engine;
+        ~FrameGuard() {
+            if (engine.inFrame_) {
+                engine.world_.endFrame();
+                engine.inFrame_ = false;
+            }
+        }
+    } guard{*this};
     inFrame_ = true;
     clock_.advance(unscaledDtSeconds);
     const float dt = clock_.deltaTime();

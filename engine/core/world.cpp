@@ -316,15 +316,21 @@ void World::runEndOfFrameDestroys() {
 }
 
 std::vector<ComponentRef<Component>> World::unloadScene() {
-    std::vector<ObjectHandle> doomed;
-    for (GameObject* root : roots_) {
-        if (!root->survivesSceneLoad_) {
-            doomed.push_back(root->handle());
+    // A few passes, so that objects made by the destroy steps of the unloaded ones go too.
+    for (int pass = 0; pass < 3; ++pass) {
+        std::vector<ObjectHandle> doomed;
+        for (GameObject* root : roots_) {
+            if (!root->survivesSceneLoad_) {
+                doomed.push_back(root->handle());
+            }
         }
-    }
-    for (const ObjectHandle& handle : doomed) {
-        if (GameObject* object = handle.get()) {
-            destroyNow(*object);
+        if (doomed.empty()) {
+            break;
+        }
+        for (const ObjectHandle& handle : doomed) {
+            if (GameObject* object = handle.get()) {
+                destroyNow(*object);
+            }
         }
     }
     std::vector<ComponentRef<Component>> survivors;

@@ -68,6 +68,18 @@ void Scenario::tap(Vec2 position, int touchId) {
     touchUp(position, touchId);
 }
 
+void Scenario::swipe(Vec2 from, Vec2 to, int moveFrames, int touchId) {
+    touchDown(from, touchId);
+    runFrames(1);
+    const int steps = moveFrames < 1 ? 1 : moveFrames;
+    for (int i = 1; i <= steps; ++i) {
+        touchMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)), touchId);
+        runFrames(1);
+    }
+    touchUp(to, touchId);
+    runFrames(1);
+}
+
 void Scenario::pressKey(Key key) {
     input().injectKeyDown(key);
     input().injectKeyUp(key);

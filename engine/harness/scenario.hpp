@@ -63,6 +63,9 @@ class Scenario {
     void touchUp(Vec2 position, int touchId = 0);
     // Down and up: Began in the next frame, Ended in the one after.
     void tap(Vec2 position, int touchId = 0);
+    // A finger drag: down at `from` (one frame), `moveFrames` frames of moves along the line to `to`,
+    // then up (one more frame). Runs those frames.
+    void swipe(Vec2 from, Vec2 to, int moveFrames = 4, int touchId = 0);
     void pressKey(Key key);
     void pressBack();
 

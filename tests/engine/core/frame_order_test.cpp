@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,35 @@ TEST(FrameOrderTest, RemovedHookNoLongerRuns) {
     engine.hooks().remove(id);
     engine.runFrame(kStep);
     EXPECT_EQ(runs, 1);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+class Thrower : public Component {
+  public:
+    bool armed = true;
+
+  protected:
+    void update(float) override {
+        if (armed) {
+            armed = false;
+            throw std::runtime_error("boom");
+        }
+    }
+};
+
+TEST(FrameOrderTest, EngineStaysUsableAfterAStepThrows) {
+    Engine engine;
+    Thrower& thrower = engine.world().createObject("thrower").addComponent<Thrower>();
+    EXPECT_THROW(engine.runFrame(1.0f / 64.0f), std::runtime_error);
+    EXPECT_FALSE(engine.inFrame());
+    engine.runFrame(1.0f / 64.0f);
+    EXPECT_FALSE(thrower.armed);
+    EXPECT_EQ(engine.clock().frameCount(), 2u);
 }
 
 }  // namespace

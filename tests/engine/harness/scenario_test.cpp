@@ -75,6 +75,13 @@ TEST_F(ScenarioTest, TapIsSeenAsBeganThenEnded) {
     EXPECT_EQ(watcher->phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Ended}));
 }
 
+TEST_F(ScenarioTest, SwipeMovesFromDownToUp) {
+    scenario.swipe({0.0f, 0.0f}, {40.0f, 0.0f}, 2);
+    EXPECT_EQ(watcher->phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved,
+                                                        TouchPhase::Moved, TouchPhase::Ended}));
+    EXPECT_EQ(scenario.input().pointerPosition(), Vec2(40.0f, 0.0f));
+}
+
 TEST_F(ScenarioTest, BackPressIsSeenInExactlyOneFrame) {
     scenario.pressBack();
     scenario.runFrames(4);

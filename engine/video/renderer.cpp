@@ -15,6 +15,7 @@ constexpr std::size_t kTextCacheEntries = 512;
 constexpr std::size_t kTextCacheBytes = 48u << 20;
 constexpr std::size_t kShapeCacheEntries = 384;
 constexpr std::size_t kShapeCacheBytes = 96u << 20;
+constexpr int kGradientRows = 256;
 
 // Shapes are built near the size they are drawn at, on a coarse grid so that a size tween builds a
 // handful of pictures, not one per frame (the error stays within about 6%).
@@ -31,10 +32,6 @@ std::string colorKey(Rgba c) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02x%02x%02x%02x", c.r, c.g, c.b, c.a);
     return buf;
-}
-
-Uint8 modulate(std::uint8_t a, std::uint8_t b) {
-    return static_cast<Uint8>((a * b + 127) / 255);
 }
 
 Rgba lerp(Rgba a, Rgba b, float t) {
@@ -166,24 +163,45 @@ bool Renderer::applyClip(const Appearance& look) {
 }
 
 void Renderer::drawBox(SDL_Texture* texture, const Placement& placement, const Fill& fill,
-                       const Appearance& look, Rgba topColor, Rgba bottomColor) {
+                       const Appearance& look) {
     const float alpha = clampedAlpha(look.alpha);
-    if (alpha <= 0.0f || look.tint.a == 0)
+    if (!texture || alpha <= 0.0f || look.tint.a == 0)
         return;
+    const Uint8 a = static_cast<Uint8>(std::lround(look.tint.a * alpha));
+    if (placement.rotationDegrees == 0.0f && fill.clampedAmount() >= 1.0f) {
+        // The common case: a plain copy, which the software renderer does far faster than triangles.
+        if (!(placement.width > 0.0f) || !(placement.height > 0.0f) || !applyClip(look))
+            return;
+        const CanvasPoint topLeft = placeBoxPoint(placement, 0.0f, 0.0f);
+        const SDL_FRect dst{topLeft.x, topLeft.y, placement.width, placement.height};
+        SDL_SetTextureColorMod(texture, look.tint.r, look.tint.g, look.tint.b);
+        SDL_SetTextureAlphaMod(texture, a);
+        SDL_RenderCopyF(sdl_, texture, nullptr, &dst);
+        return;
+    }
     const std::vector<FillVertex> triangles = fillTriangles(placement, fill);
     if (triangles.empty() || !applyClip(look))
         return;
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(triangles.size());
     for (const FillVertex& t : triangles) {
-        const Rgba base = lerp(topColor, bottomColor, t.v);
-        const Uint8 a = static_cast<Uint8>(std::lround(modulate(base.a, look.tint.a) * alpha));
         vertices.push_back(SDL_Vertex{SDL_FPoint{t.position.x, t.position.y},
-                                      SDL_Color{modulate(base.r, look.tint.r), modulate(base.g, look.tint.g),
-                                                modulate(base.b, look.tint.b), a},
+                                      SDL_Color{look.tint.r, look.tint.g, look.tint.b, a},
                                       SDL_FPoint{t.u, t.v}});
     }
     SDL_RenderGeometry(sdl_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+const CachedTexture* Renderer::gradientTexture(Rgba top, Rgba bottom) {
+    const std::string key = "g|" + colorKey(top) + colorKey(bottom);
+    if (const CachedTexture* hit = shapeCache_.find(key))
+        return hit;
+    // A strip of 256 rows is finer than the 8-bit steps of any gradient once stretched.
+    RgbaImage image(1, kGradientRows);
+    for (int y = 0; y < kGradientRows; ++y) image.set(0, y, lerp(top, bottom, (y + 0.5f) / kGradientRows));
+    return shapeCache_.insert(key, CachedTexture{upload(image), image.width(), image.height()});
 }
 
 const CachedTexture* Renderer::shapeTexture(const SpriteDraw& sprite, int width, int height) {
@@ -222,12 +240,13 @@ void Renderer::drawSprite(const SpriteDraw& sprite) {
     const CachedTexture* tex = shapeTexture(sprite, quantizedSide(p.width), quantizedSide(p.height));
     if (!tex || !tex->texture)
         return;
-    drawBox(tex->texture.get(), p, sprite.fill, sprite.appearance, Rgba{}, Rgba{});
+    drawBox(tex->texture.get(), p, sprite.fill, sprite.appearance);
 }
 
 void Renderer::drawPicture(const PictureDraw& draw) {
     const Placement& p = draw.placement;
-    drawBox(nullptr, p, Fill{}, draw.appearance, draw.picture.top, draw.picture.bottom);
+    if (const CachedTexture* gradient = gradientTexture(draw.picture.top, draw.picture.bottom))
+        drawBox(gradient->texture.get(), p, Fill{}, draw.appearance);
     if (draw.picture.caption.empty() || !(p.height > 0.0f))
         return;
     // The caption sits quietly at the bottom, so that the picture reads as a backdrop.
@@ -248,7 +267,7 @@ void Renderer::drawTexture(const TextureDraw& draw) {
     if (!hasTexture(draw.texture))
         return;
     const RuntimeTexture& rt = runtime_[draw.texture.index];
-    drawBox(rt.texture.get(), draw.placement, draw.fill, draw.appearance, Rgba{}, Rgba{});
+    drawBox(rt.texture.get(), draw.placement, draw.fill, draw.appearance);
 }
 
 const CachedTexture* Renderer::textTexture(const std::string& text, const TextStyle& style, int wrapWidth) {
@@ -275,7 +294,7 @@ void Renderer::drawText(const TextDraw& draw) {
     p.width = static_cast<float>(tex->width);
     p.height = static_cast<float>(tex->height);
     p.pivot = draw.pivot;
-    drawBox(tex->texture.get(), p, Fill{}, draw.appearance, Rgba{}, Rgba{});
+    drawBox(tex->texture.get(), p, Fill{}, draw.appearance);
 }
 
 CanvasPoint Renderer::measureText(const std::string& text, const TextStyle& style, int wrapWidth) {

@@ -84,11 +84,11 @@ class Renderer {
     void drawPicture(const PictureDraw& picture);
     void drawTexture(const TextureDraw& draw);
     void drawText(const TextDraw& text);
-    // Draws the fill triangles of a placed box with the texture (null: vertex colours only).
-    void drawBox(SDL_Texture* texture, const Placement& placement, const Fill& fill, const Appearance& look,
-                 Rgba topColor, Rgba bottomColor);
+    // Draws the filled part of a placed box with the texture, tinted and faded.
+    void drawBox(SDL_Texture* texture, const Placement& placement, const Fill& fill, const Appearance& look);
     bool applyClip(const Appearance& look);
     const CachedTexture* textTexture(const std::string& text, const TextStyle& style, int wrapWidth);
+    const CachedTexture* gradientTexture(Rgba top, Rgba bottom);
     const CachedTexture* shapeTexture(const SpriteDraw& sprite, int width, int height);
     SdlTexturePtr upload(const RgbaImage& image);
     void composeOutput();

@@ -1,35 +1,43 @@
 // The window backend, where a display (or SDL's dummy driver) lets a window open; skipped otherwise.
 
+#include "engine/video/window_renderer.hpp"
+
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <string>
 
-#include "engine/video/window_renderer.hpp"
-
 namespace engine {
 namespace {
 
-TEST(WindowRenderer, OpensDrawsAndClosesCleanly) {
-    std::string error;
-    WindowOptions options;
-    options.width = 360;
-    options.height = 400;  // wider than 9:16: bars left and right
-    options.vsync = false;
-    auto window = WindowRenderer::open(options, &error);
-    if (!window)
-        GTEST_SKIP() << "no display: " << error;
-
-    EXPECT_NE(window->windowId(), 0u);
-    EXPECT_FALSE(window->backendName().empty());
-
+DrawList whiteSquareInTheMiddle() {
     DrawList list;
     SpriteDraw s;
     s.shape = ShapeKind::Rect;
     s.color = s.accent = Rgba{255, 255, 255, 255};
     s.placement = Placement{{360, 640}, 200, 200, Pivot::Center, 0.0f};
     list.add({}, s);
+    return list;
+}
+
+WindowOptions smallWindow() {
+    WindowOptions options;
+    options.width = 360;
+    options.height = 400;  // wider than 9:16: bars left and right
+    options.vsync = false;
+    return options;
+}
+
+TEST(WindowRenderer, OpensDrawsAndClosesCleanly) {
+    std::string error;
+    auto window = WindowRenderer::open(smallWindow(), &error);
+    if (!window)
+        GTEST_SKIP() << "no display: " << error;
+    EXPECT_NE(window->windowId(), 0u);
+    EXPECT_FALSE(window->backendName().empty());
+
+    const DrawList list = whiteSquareInTheMiddle();
     window->renderFrame(list, Rgba{0, 0, 0, 255});
     const RgbaImage canvas = window->readCanvasPixels();
     ASSERT_EQ(canvas.width(), kCanvasWidth);
@@ -43,7 +51,28 @@ TEST(WindowRenderer, OpensDrawsAndClosesCleanly) {
     EXPECT_NEAR(centre.x, 360.0f, 4.0f);
     EXPECT_NEAR(centre.y, 640.0f, 4.0f);
 
-    // After a resize the canvas is letterboxed into the new size.
+    const TextureId avatar = window->createTexture(RgbaImage(8, 8, Rgba{10, 20, 30, 255}));
+    EXPECT_TRUE(window->hasTexture(avatar));
+
+    // Closing releases the video subsystem it started; a second window opens afterwards.
+    window.reset();
+    auto again = WindowRenderer::open(smallWindow(), &error);
+    ASSERT_NE(again, nullptr) << error;
+    again->renderFrame(list);
+    again.reset();
+}
+
+TEST(WindowRenderer, LetterboxesIntoTheResizedWindow) {
+    std::string error;
+    auto window = WindowRenderer::open(smallWindow(), &error);
+    if (!window)
+        GTEST_SKIP() << "no display: " << error;
+    // SDL's "offscreen" driver draws into a fixed-size buffer that a resize does not change.
+    if (std::string(SDL_GetCurrentVideoDriver()) == "offscreen")
+        GTEST_SKIP() << "the offscreen video driver cannot resize";
+
+    const DrawList list = whiteSquareInTheMiddle();
+    window->renderFrame(list, Rgba{0, 0, 0, 255});
     SDL_SetWindowSize(window->window(), 800, 400);
     SDL_PumpEvents();
     window->renderFrame(list, Rgba{0, 0, 0, 255});
@@ -54,16 +83,7 @@ TEST(WindowRenderer, OpensDrawsAndClosesCleanly) {
     ASSERT_EQ(output.width(), 800);
     EXPECT_GT(output.at(400, 200).r, 200);  // the white square in the middle
     EXPECT_EQ(output.at(100, 200).r, 0);    // letterbox
-
-    const TextureId avatar = window->createTexture(RgbaImage(8, 8, Rgba{10, 20, 30, 255}));
-    EXPECT_TRUE(window->hasTexture(avatar));
-
-    // Closing releases the video subsystem it started; a second window opens afterwards.
-    window.reset();
-    auto again = WindowRenderer::open(options, &error);
-    ASSERT_NE(again, nullptr) << error;
-    again->renderFrame(list);
-    again.reset();
+    EXPECT_EQ(output.at(700, 200).r, 0);
 }
 
 }  // namespace

@@ -52,11 +52,11 @@ class Component {
     bool isDestroyed() const { return destroyed_; }
     bool hasStarted() const { return started_; }
 
-    // A checked reference to this component (or to it as T).
+    // A checked reference to this component; refAs<T>() is an empty reference unless it is a T.
     ComponentRef<Component> ref() const { return ComponentRef<Component>(registry_, id_); }
     template <class T>
     ComponentRef<T> refAs() const {
-        return ComponentRef<T>(registry_, id_);
+        return dynamic_cast<const T*>(this) != nullptr ? ComponentRef<T>(registry_, id_) : ComponentRef<T>();
     }
     HandleId id() const { return id_; }
     const std::weak_ptr<const HandleRegistry>& handleRegistry() const { return registry_; }

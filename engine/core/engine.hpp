@@ -30,6 +30,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/core/frame_hooks.hpp"
 #include "engine/core/handle.hpp"
@@ -93,6 +95,19 @@ class Engine {
     void setButtonClickHandler(ButtonClickHandler handler) { buttonClickHandler_ = std::move(handler); }
     const ButtonClickHandler& buttonClickHandler() const { return buttonClickHandler_; }
 
+    // Per-engine services of the layers above the core (an audio system, the asset manifest, ...),
+    // one per type, so they need no globals of their own. They outlive every object of the world.
+    template <class T>
+    void setService(std::shared_ptr<T> service) {
+        services_[std::type_index(typeid(T))] = std::move(service);
+    }
+    // The service of type T, or nullptr.
+    template <class T>
+    T* service() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
     // Called by the world when an object or component ends: its owned work ends with it.
     void objectEnded(HandleId object);
     void componentEnded(HandleId component);
@@ -101,6 +116,7 @@ class Engine {
     friend class CurrentEngineScope;
     void performSceneLoad(const std::string& name);
 
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     Clock clock_;
     InputState input_;
     World world_{*this};

@@ -122,3 +122,25 @@ TEST(FrameOrderTest, EngineStaysUsableAfterAStepThrows) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+struct AudioStandIn {
+    int volume = 7;
+};
+
+TEST(EngineServicesTest, OneServicePerTypeReplacedBySetting) {
+    Engine engine;
+    EXPECT_EQ(engine.service<AudioStandIn>(), nullptr);
+    engine.setService(std::make_shared<AudioStandIn>());
+    ASSERT_NE(engine.service<AudioStandIn>(), nullptr);
+    EXPECT_EQ(engine.service<AudioStandIn>()->volume, 7);
+    auto replacement = std::make_shared<AudioStandIn>();
+    replacement->volume = 3;
+    engine.setService(replacement);
+    EXPECT_EQ(engine.service<AudioStandIn>(), replacement.get());
+}
+
+}  // namespace
+}  // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 
 FrameHookId FrameHooks::add(FramePhase phase, FrameHook hook) {
     const FrameHookId id{nextId_++};
-    entries_.push_back(Entry{id, phase, std::move(hook)});
+    entries_.push_back(Entry{id, phase, std::make_shared<FrameHook>(std::move(hook))});
     return id;
 }
 
@@ -19,21 +19,19 @@ void FrameHooks::remove(FrameHookId id) {
 }
 
 void FrameHooks::run(FramePhase phase, Engine& engine, float dtSeconds) {
-    // By id, so hooks added or removed by a hook do not disturb this pass.
-    std::vector<FrameHookId> ids;
-    for (const Entry& entry : entries_) {
-        if (entry.phase == phase && !entry.removed) {
-            ids.push_back(entry.id);
+    // Entries are only appended or flagged while hooks run, so indices stay valid; hooks added
+    // during this pass wait for the next one.
+    ++runDepth_;
+    const std::size_t count = entries_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (entries_[i].phase == phase && !entries_[i].removed) {
+            const std::shared_ptr<FrameHook> hook = entries_[i].hook;
+            (*hook)(engine, dtSeconds);
         }
     }
-    for (FrameHookId id : ids) {
-        auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
-        if (it != entries_.end() && !it->removed) {
-            FrameHook hook = it->hook;
-            hook(engine, dtSeconds);
-        }
+    if (--runDepth_ == 0) {
+        std::erase_if(entries_, [](const Entry& entry) { return entry.removed; });
     }
-    std::erase_if(entries_, [](const Entry& entry) { return entry.removed; });
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -35,10 +36,11 @@ class FrameHooks {
     struct Entry {
         FrameHookId id;
         FramePhase phase;
-        FrameHook hook;
+        std::shared_ptr<FrameHook> hook;
         bool removed = false;
     };
     std::vector<Entry> entries_;
+    int runDepth_ = 0;
     std::uint64_t nextId_ = 1;
 };
 

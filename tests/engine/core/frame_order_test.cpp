@@ -144,3 +144,26 @@ TEST(EngineServicesTest, OneServicePerTypeReplacedBySetting) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(FrameHooksTest, HooksAddedOrRemovedByAHookTakeEffectSafely) {
+    Engine engine;
+    std::vector<std::string> journal;
+    FrameHookId second;
+    engine.hooks().add(FramePhase::Draw, [&](Engine& running, float) {
+        journal.push_back("first");
+        running.hooks().remove(second);
+        running.hooks().add(FramePhase::Draw, [&](Engine&, float) { journal.push_back("added"); });
+    });
+    second = engine.hooks().add(FramePhase::Draw, [&](Engine&, float) { journal.push_back("second"); });
+    engine.runFrame(1.0f / 64.0f);
+    EXPECT_EQ(journal, std::vector<std::string>{"first"});
+    journal.clear();
+    engine.runFrame(1.0f / 64.0f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first", "added"}));
+}
+
+}  // namespace
+}  // namespace engine

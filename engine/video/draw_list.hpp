@@ -93,8 +93,8 @@ struct TextureDraw {
     Appearance appearance;
 };
 
-// Plain text. The text block (its measured size, or wrapWidth wide when wrapping) is placed by its
-// pivot at position; lines are aligned inside the block by style.align.
+// Plain text. The text block (its measured size; exactly wrapWidth wide, plus the outline, when
+// wrapWidth is set) is placed by its pivot at position; lines are aligned in it by style.align.
 struct TextDraw {
     std::string text;
     TextStyle style;
@@ -120,7 +120,9 @@ class DrawList {
         DrawCommand command;
     };
 
+    // Adds an entry; its place in the drawing order comes from order and, for ties, this call's turn.
     void add(const DrawOrder& order, DrawCommand command);
+    // Empties the list for the next frame (insertion turns start again at 0).
     void clear();
     std::size_t size() const { return entries_.size(); }
     const std::vector<Entry>& entries() const { return entries_; }

@@ -125,9 +125,16 @@ RgbaImage TextRasterizer::rasterize(std::string_view text, const TextStyle& styl
     if (glyphs.width == 0 || glyphs.height == 0)
         return {};
 
+    // Outline room on every side; a wrapped block is always wrapWidth wide, its lines placed in it
+    // by the alignment (the font library makes short texts only as wide as they are).
     const int pad = style.outline ? outlineWidthFor(style) : 0;
-    RgbaImage image(glyphs.width + 2 * pad, glyphs.height + 2 * pad);
+    const int blockWidth = std::max(glyphs.width, std::min(wrapWidth, kMaxTextSide));
+    const int shift = style.align == TextAlign::Center  ? (blockWidth - glyphs.width) / 2
+                      : style.align == TextAlign::Right ? blockWidth - glyphs.width
+                                                        : 0;
+    RgbaImage image(blockWidth + 2 * pad, glyphs.height + 2 * pad);
     auto glyphAlpha = [&](int gx, int gy) -> int {
+        gx -= shift;
         if (gx < 0 || gy < 0 || gx >= glyphs.width || gy >= glyphs.height)
             return 0;
         return glyphs.alpha[static_cast<std::size_t>(gy) * glyphs.width + gx];

@@ -33,7 +33,9 @@ class TextRasterizer {
     bool available();
 
     // The text block as a picture: glyphs in style.color over the optional 8-direction outline.
-    // wrapWidth 0 breaks lines only at '\n'. Empty text (or no font) gives an empty picture.
+    // wrapWidth 0 breaks lines only at '\n' and makes the block as wide as its longest line; a
+    // positive wrapWidth breaks longer lines and makes the block exactly that wide (plus outline).
+    // Empty text (or no font) gives an empty picture.
     RgbaImage rasterize(std::string_view text, const TextStyle& style, int wrapWidth = 0);
 
     // The outline shift in pixels that rasterize uses for a style.

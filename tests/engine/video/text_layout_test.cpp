@@ -49,6 +49,27 @@ TEST(TextLayout, LinesAreAlignedInsideTheBlock) {
     }
 }
 
+TEST(TextLayout, AWrappedBlockHasItsWrapWidthWhateverTheText) {
+    TextRasterizer text;
+    const struct {
+        TextAlign align;
+        int inkFrom, inkTo;  // where the short text's ink may lie in the 300 px block
+    } cases[] = {{TextAlign::Left, 0, 60}, {TextAlign::Center, 110, 190}, {TextAlign::Right, 240, 300}};
+    for (const auto& c : cases) {
+        TextStyle style;
+        style.fontSize = 24;
+        style.align = c.align;
+        const RgbaImage shortText = text.rasterize("a b", style, 300);
+        const RgbaImage longText = text.rasterize("The quick brown fox jumps over the lazy dog", style, 300);
+        EXPECT_EQ(shortText.width(), 300) << int(c.align);
+        EXPECT_EQ(longText.width(), 300) << int(c.align);
+        EXPECT_GT(longText.height(), shortText.height());  // the long one wrapped
+        const auto [left, right] = inkColumns(shortText, 0, shortText.height());
+        EXPECT_GE(left, c.inkFrom) << int(c.align);
+        EXPECT_LE(right, c.inkTo) << int(c.align);
+    }
+}
+
 TEST(TextLayout, OutlineWidensTheBlockOnEverySide) {
     TextRasterizer text;
     TextStyle plain;

@@ -50,12 +50,15 @@ void World::attach(GameObject& object, std::unique_ptr<Component> component) {
     reconcile(added);
 }
 
-void World::closeBuild() {
+void World::closeBuild(bool unwinding) {
     if (--buildDepth_ > 0) {
         return;
     }
     std::vector<ComponentRef<Component>> pending;
     pending.swap(pendingAwake_);
+    if (unwinding) {
+        return;
+    }
     for (const auto& ref : pending) {
         Component* component = ref.get();
         if (component == nullptr || component->destroyed_ || component->awoken_) {

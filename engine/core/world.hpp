@@ -8,6 +8,7 @@
 // destroy() does the same in the end-of-frame phase, destroyAfter() in the first end-of-frame phase
 // at or after the delay. A second destroy of the same object does nothing.
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,13 +49,18 @@ class World {
     // the components were added (awake, then onEnable, per component).
     class BuildScope {
       public:
-        explicit BuildScope(World& world) : world_(world) { ++world_.buildDepth_; }
-        ~BuildScope() { world_.closeBuild(); }
+        explicit BuildScope(World& world) : world_(world), exceptions_(std::uncaught_exceptions()) {
+            ++world_.buildDepth_;
+        }
+        // May throw what an awake or onEnable step throws; when the build itself is unwinding, the
+        // steps are skipped.
+        ~BuildScope() noexcept(false) { world_.closeBuild(std::uncaught_exceptions() > exceptions_); }
         BuildScope(const BuildScope&) = delete;
         BuildScope& operator=(const BuildScope&) = delete;
 
       private:
         World& world_;
+        int exceptions_;
     };
 
     // Frame phases, called by the Engine in its frame order.
@@ -83,7 +89,7 @@ class World {
     const std::shared_ptr<HandleRegistry>& registry() const { return registry_; }
 
   private:
-    void closeBuild();
+    void closeBuild(bool unwinding);
     void collectForDestroy(GameObject& object, std::vector<GameObject*>& out);
     void endOwnedWork(Component& component);
     void detach(GameObject& object);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,35 @@ TEST_F(SceneLoadTest, ChildOfASurvivorSurvivesWithItsRoot) {
     ASSERT_TRUE(engine.loadSceneNow("holder"));
     ASSERT_TRUE(engine.loadSceneNow("empty"));
     EXPECT_NE(findObject(engine.world(), "child"), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+class ThrowsOnAwake : public Component {
+  protected:
+    void awake() override { throw std::runtime_error("bad layout"); }
+};
+
+TEST(SceneBuildFailureTest, ThrowingBuilderOrAwakeReachesTheCaller) {
+    Engine engine;
+    Journal halfJournal;
+    engine.scenes().registerScene("broken builder", [&](World& world) {
+        world.createObject("half").addComponent<Tracer>(halfJournal, "half");
+        throw std::runtime_error("builder failed");
+    });
+    engine.scenes().registerScene(
+        "broken awake", [](World& world) { world.createObject("bad").addComponent<ThrowsOnAwake>(); });
+    EXPECT_THROW(engine.loadSceneNow("broken builder"), std::runtime_error);
+    EXPECT_TRUE(halfJournal.empty()) << "a failed build runs no steps";
+    EXPECT_THROW(engine.loadSceneNow("broken awake"), std::runtime_error);
+    // The engine goes on: a later build runs its steps at once again.
+    Journal journal;
+    engine.world().createObject("after").addComponent<Tracer>(journal, "after");
+    EXPECT_EQ(journal, (Journal{"after:awake", "after:enable"}));
 }
 
 }  // namespace

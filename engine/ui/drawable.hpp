@@ -22,6 +22,7 @@
 
 namespace engine {
 
+class PictureTextures;
 class Renderer;
 class Transform;
 
@@ -56,6 +57,8 @@ struct DrawContext {
     const AssetManifest* manifest = nullptr;
     // For text measuring and run-time texture sizes; null when collecting without a renderer.
     Renderer* renderer = nullptr;
+    // Textures of run-time pictures (texture widgets); null when collecting without a renderer.
+    PictureTextures* pictures = nullptr;
 
     ViewTransform viewForLayer(int layerNumber) const;
     CanvasPoint toCanvas(Vec3 world) const { return view.toCanvas(world); }

@@ -1,6 +1,7 @@
 #include "engine/ui/scene_drawer.hpp"
 
 #include "engine/ui/camera.hpp"
+#include "engine/ui/widget_assets.hpp"
 #include "engine/video/renderer.hpp"
 
 namespace engine {
@@ -36,18 +37,21 @@ void visitDrawTree(World& world, const DrawContext& rootContext, const DrawVisit
 }
 
 DrawContext rootDrawContext(const std::map<int, ViewTransform>& views, const AssetManifest* manifest,
-                            Renderer* renderer) {
+                            Renderer* renderer, PictureTextures* pictures) {
     DrawContext context;
     context.views = &views;
     context.view = context.viewForLayer(0);
     context.manifest = manifest;
     context.renderer = renderer;
+    context.pictures = pictures;
     return context;
 }
 
-void collectSceneDraws(World& world, DrawList& list, const AssetManifest* manifest, Renderer* renderer) {
+void collectSceneDraws(World& world, DrawList& list, const AssetManifest* manifest, Renderer* renderer,
+                       PictureTextures* pictures) {
     const std::map<int, ViewTransform> views = collectCameraViews(world);
-    const DrawContext root = rootDrawContext(views, manifest, renderer);
+    const DrawContext root =
+        rootDrawContext(views, manifest != nullptr ? manifest : widgetManifest(), renderer, pictures);
     visitDrawTree(world, root, [&](GameObject& object, const DrawContext& context) {
         for (Component* component : object.getComponents<Component>()) {
             if (!component->enabled()) {
@@ -67,13 +71,24 @@ SceneDrawer::SceneDrawer(Engine& engine, Renderer* renderer, const AssetManifest
 
 SceneDrawer::~SceneDrawer() {
     engine_.hooks().remove(hook_);
+    if (renderer_ != nullptr) {
+        pictures_.releaseAll(*renderer_);
+    }
+}
+
+void SceneDrawer::setRenderer(Renderer* renderer) {
+    if (renderer_ != nullptr) {
+        pictures_.releaseAll(*renderer_);
+    }
+    renderer_ = renderer;
 }
 
 void SceneDrawer::drawNow() {
     list_.clear();
-    collectSceneDraws(engine_.world(), list_, manifest_, renderer_);
+    collectSceneDraws(engine_.world(), list_, manifest_, renderer_, &pictures_);
     if (renderer_ != nullptr) {
         renderer_->renderFrame(list_, clearColor_);
+        pictures_.releaseUnused(*renderer_);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/frame_hooks.hpp"
 #include "engine/ui/drawable.hpp"
+#include "engine/ui/picture_textures.hpp"
 
 namespace engine {
 
@@ -18,25 +19,29 @@ void visitDrawTree(World& world, const DrawContext& rootContext, const DrawVisit
 // The context at the scene's roots: the layer-0 view, full alpha, no clip. `views` must outlive
 // the walk.
 DrawContext rootDrawContext(const std::map<int, ViewTransform>& views, const AssetManifest* manifest,
-                            Renderer* renderer);
+                            Renderer* renderer, PictureTextures* pictures = nullptr);
 
 // Adds the entries of every Drawable of the scene to `list`.
-void collectSceneDraws(World& world, DrawList& list, const AssetManifest* manifest, Renderer* renderer);
+void collectSceneDraws(World& world, DrawList& list, const AssetManifest* manifest, Renderer* renderer,
+                       PictureTextures* pictures = nullptr);
 
 class SceneDrawer {
   public:
     // Installs the Draw hook on `engine`. renderer may be null: the frame is then collected (see
     // lastFrame) but not rendered. The manifest and renderer must outlive the drawer; the drawer
-    // must be destroyed before the engine.
+    // must be destroyed before the engine. Without a manifest the installed widget manifest is used.
     SceneDrawer(Engine& engine, Renderer* renderer, const AssetManifest* manifest);
     ~SceneDrawer();
     SceneDrawer(const SceneDrawer&) = delete;
     SceneDrawer& operator=(const SceneDrawer&) = delete;
 
     void setClearColor(Rgba color) { clearColor_ = color; }
-    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    // Textures made on the previous renderer are freed first.
+    void setRenderer(Renderer* renderer);
     // The entries of the last frame drawn.
     const DrawList& lastFrame() const { return list_; }
+    // Textures currently made for run-time pictures.
+    std::size_t pictureTextureCount() const { return pictures_.size(); }
     // Collects and renders at once (outside a frame, e.g. before a screenshot).
     void drawNow();
 
@@ -46,6 +51,7 @@ class SceneDrawer {
     const AssetManifest* manifest_;
     FrameHookId hook_;
     DrawList list_;
+    PictureTextures pictures_;
     Rgba clearColor_{0, 0, 0, 255};
 };
 

@@ -1,0 +1,43 @@
+#include "engine/ui/widget_assets.hpp"
+
+#include "engine/video/fallback_look.hpp"
+
+namespace engine {
+
+namespace {
+const AssetManifest* installedManifest = nullptr;
+}
+
+void setWidgetManifest(const AssetManifest* manifest) {
+    installedManifest = manifest;
+}
+
+const AssetManifest* widgetManifest() {
+    return installedManifest;
+}
+
+SpriteLook spriteLookFor(const AssetManifest* manifest, const std::string& spriteName) {
+    if (manifest != nullptr) {
+        if (auto it = manifest->sprites.find(spriteName); it != manifest->sprites.end()) {
+            return it->second;
+        }
+    }
+    return fallbackSpriteLook(spriteName);
+}
+
+PictureLook pictureLookFor(const AssetManifest* manifest, const std::string& path) {
+    if (manifest != nullptr) {
+        if (auto it = manifest->pictures.find(path); it != manifest->pictures.end()) {
+            return it->second;
+        }
+    }
+    PictureLook look;
+    look.path = path;
+    look.top = {96, 104, 112, 255};
+    look.bottom = {48, 52, 58, 255};
+    const auto slash = path.find_last_of('/');
+    look.caption = slash == std::string::npos ? path : path.substr(slash + 1);
+    return look;
+}
+
+}  // namespace engine

@@ -72,11 +72,11 @@ class Component {
 
     // Delayed calls owned by this component, run once after `delaySeconds` of scaled time.
     void invoke(std::string name, float delaySeconds, std::function<void()> action);
-    // Runs a method of this component: invoke(&LevelManager::UnbusyMap, "UnbusyMap", 2.0f).
+    // Runs a method of this component: invoke("UnbusyMap", 2.0f, &LevelManager::UnbusyMap).
     template <class Self>
-    void invoke(void (Self::*method)(), std::string name, float delaySeconds) {
+    void invoke(std::string name, float delaySeconds, void (Self::*method)()) {
         Self* self = static_cast<Self*>(this);
-        invoke(std::move(name), delaySeconds, [self, method] { (self->*method)(); });
+        invoke(std::move(name), delaySeconds, std::function<void()>([self, method] { (self->*method)(); }));
     }
     void cancelInvoke(std::string_view name);
     void cancelAllInvokes();

@@ -45,7 +45,7 @@ class RunManager : public Component {
 
 class Splash : public Component {
   protected:
-    void start() override { invoke(&Splash::LoadMenu, "LoadMenu", 2.0f); }
+    void start() override { invoke("LoadMenu", 2.0f, &Splash::LoadMenu); }
     void LoadMenu() { engine().loadScene("menu"); }
 };
 

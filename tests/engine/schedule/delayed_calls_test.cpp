@@ -33,7 +33,7 @@ class DelayedCallsTest : public ::testing::Test {
 };
 
 TEST_F(DelayedCallsTest, RunsOnceAtTheFirstFrameThatReachesItsTime) {
-    caller.invoke(&Caller::Ping, "Ping", 0.5f);
+    caller.invoke("Ping", 0.5f, &Caller::Ping);
     frames(31);
     EXPECT_TRUE(caller.calls.empty());
     EXPECT_TRUE(caller.isInvoking("Ping"));
@@ -46,15 +46,15 @@ TEST_F(DelayedCallsTest, RunsOnceAtTheFirstFrameThatReachesItsTime) {
 
 TEST_F(DelayedCallsTest, ZeroDelayRunsInTheNextFrameNotTheCurrentOne) {
     frames(1);
-    caller.invoke(&Caller::Ping, "Ping", 0.0f);
+    caller.invoke("Ping", 0.0f, &Caller::Ping);
     EXPECT_TRUE(caller.calls.empty());
     frames(1);
     EXPECT_EQ(caller.calls.size(), 1u);
 }
 
 TEST_F(DelayedCallsTest, CancelByNameLeavesTheOthers) {
-    caller.invoke(&Caller::Ping, "Ping", 0.25f);
-    caller.invoke(&Caller::Pong, "Pong", 0.25f);
+    caller.invoke("Ping", 0.25f, &Caller::Ping);
+    caller.invoke("Pong", 0.25f, &Caller::Pong);
     caller.cancelInvoke("Ping");
     frames(20);
     EXPECT_EQ(caller.calls, std::vector<std::string>{"Pong"});
@@ -63,9 +63,9 @@ TEST_F(DelayedCallsTest, CancelByNameLeavesTheOthers) {
 TEST_F(DelayedCallsTest, CancelAllEndsEveryCallOfTheOwnerOnly) {
     GameObject& other = engine.world().createObject("other");
     Caller& otherCaller = other.addComponent<Caller>();
-    caller.invoke(&Caller::Ping, "Ping", 0.1f);
-    caller.invoke(&Caller::Pong, "Pong", 0.1f);
-    otherCaller.invoke(&Caller::Ping, "Ping", 0.1f);
+    caller.invoke("Ping", 0.1f, &Caller::Ping);
+    caller.invoke("Pong", 0.1f, &Caller::Pong);
+    otherCaller.invoke("Ping", 0.1f, &Caller::Ping);
     caller.cancelAllInvokes();
     frames(10);
     EXPECT_TRUE(caller.calls.empty());
@@ -73,7 +73,7 @@ TEST_F(DelayedCallsTest, CancelAllEndsEveryCallOfTheOwnerOnly) {
 }
 
 TEST_F(DelayedCallsTest, CallsDieWithTheirOwner) {
-    caller.invoke(&Caller::Ping, "Ping", 0.1f);
+    caller.invoke("Ping", 0.1f, &Caller::Ping);
     bool ranAfterDestroy = false;
     caller.invoke("lambda", 0.1f, [&] { ranAfterDestroy = true; });
     engine.world().destroyNow(object);
@@ -94,7 +94,7 @@ TEST_F(DelayedCallsTest, DueCallsRunEarliestFirstAndACallCanCancelALaterOne) {
 }
 
 TEST_F(DelayedCallsTest, CallsRunOnInactiveObjects) {
-    caller.invoke(&Caller::Ping, "Ping", 0.1f);
+    caller.invoke("Ping", 0.1f, &Caller::Ping);
     object.setActive(false);
     frames(10);
     EXPECT_EQ(caller.calls.size(), 1u);

@@ -19,6 +19,9 @@ RoutineHandle RoutineRunner::start(ComponentRef<Component> owner, std::string na
 
 std::uint64_t RoutineRunner::launch(ComponentRef<Component> owner, std::string name, Routine routine,
                                     std::uint64_t parent) {
+    if (clearing_) {
+        return 0;  // shutting down: a routine started by a destructor never runs
+    }
     Routine::Handle frame = routine.release();
     if (!frame) {
         return 0;
@@ -187,16 +190,20 @@ void RoutineRunner::stopAll(HandleId owner) {
 }
 
 void RoutineRunner::clear() {
+    clearing_ = true;
     // Frames are destroyed last-started first so that a child never outlives the parent awaiting it.
-    for (auto it = records_.rbegin(); it != records_.rend(); ++it) {
-        if ((*it)->frame && !(*it)->running) {
-            Routine::Handle frame = (*it)->frame;
-            (*it)->frame = {};
+    for (std::size_t i = records_.size(); i-- > 0;) {
+        Record& record = *records_[i];
+        if (record.frame && !record.running) {
+            Routine::Handle frame = record.frame;
+            record.frame = {};
+            byId_.erase(record.id);
             frame.destroy();
         }
     }
     byId_.clear();
     records_.clear();
+    clearing_ = false;
 }
 
 }  // namespace engine

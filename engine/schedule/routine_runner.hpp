@@ -68,6 +68,7 @@ class RoutineRunner {
     std::vector<std::unique_ptr<Record>> records_;
     std::unordered_map<std::uint64_t, Record*> byId_;
     std::uint64_t nextId_ = 1;
+    bool clearing_ = false;
 };
 
 }  // namespace engine

@@ -419,6 +419,14 @@ bool TweenRunner::isTweening(HandleId object) const {
 }
 
 void TweenRunner::clear() {
+    if (state_->stepping) {
+        // A callback is running inside a tween: end them all, free them after the phase.
+        for (const auto& tween : state_->tweens) {
+            tween->dead = true;
+        }
+        state_->byId.clear();
+        return;
+    }
     state_->byId.clear();
     state_->tweens.clear();
 }

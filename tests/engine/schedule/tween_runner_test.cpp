@@ -209,3 +209,21 @@ TEST_F(TweenTest, SpringReplacesAPositionTween) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(TweenRunnerEdgeTest, CallbackClearingAllTweensIsSafe) {
+    Engine engine;
+    GameObject& object = engine.world().createObject("o");
+    int otherUpdates = 0;
+    engine.tweens().value(object, 0.0f, 1.0f, 1.0f, [&](float) { engine.tweens().clear(); });
+    engine.tweens().value(object, 0.0f, 1.0f, 1.0f, [&](float) { ++otherUpdates; });
+    engine.runFrame(1.0f / 64.0f);
+    engine.runFrame(1.0f / 64.0f);
+    EXPECT_EQ(otherUpdates, 0);
+    EXPECT_EQ(engine.tweens().activeCount(), 0u);
+}
+
+}  // namespace
+}  // namespace engine

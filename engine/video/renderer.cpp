@@ -41,6 +41,18 @@ Rgba lerp(Rgba a, Rgba b, float t) {
     return {ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), ch(a.a, b.a)};
 }
 
+// Boxes with NaN or absurd coordinates (a broken tween, say) are skipped: the backends convert
+// coordinates to integers, which such values would overflow.
+bool isDrawable(const Placement& p) {
+    constexpr float kLimit = 1.0e6f;
+    const float values[] = {p.position.x, p.position.y, p.width, p.height, p.rotationDegrees};
+    for (float v : values) {
+        if (!std::isfinite(v) || std::abs(v) > kLimit)
+            return false;
+    }
+    return p.width > 0.0f && p.height > 0.0f;
+}
+
 float clampedAlpha(float alpha) {
     return std::isnan(alpha) ? 0.0f : std::clamp(alpha, 0.0f, 1.0f);
 }
@@ -165,12 +177,12 @@ bool Renderer::applyClip(const Appearance& look) {
 void Renderer::drawBox(SDL_Texture* texture, const Placement& placement, const Fill& fill,
                        const Appearance& look) {
     const float alpha = clampedAlpha(look.alpha);
-    if (!texture || alpha <= 0.0f || look.tint.a == 0)
+    if (!texture || alpha <= 0.0f || look.tint.a == 0 || !isDrawable(placement))
         return;
     const Uint8 a = static_cast<Uint8>(std::lround(look.tint.a * alpha));
     if (placement.rotationDegrees == 0.0f && fill.clampedAmount() >= 1.0f) {
         // The common case: a plain copy, which the software renderer does far faster than triangles.
-        if (!(placement.width > 0.0f) || !(placement.height > 0.0f) || !applyClip(look))
+        if (!applyClip(look))
             return;
         const CanvasPoint topLeft = placeBoxPoint(placement, 0.0f, 0.0f);
         const SDL_FRect dst{topLeft.x, topLeft.y, placement.width, placement.height};

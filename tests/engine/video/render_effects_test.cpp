@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/video/headless_renderer.hpp"
@@ -168,6 +169,30 @@ TEST_F(RenderEffects, UnchangedFramesReuseTheirTexturesAndCachesStayBounded) {
     }
     EXPECT_LE(renderer_->stats().cachedTexts, 512u);
     EXPECT_GE(renderer_->stats().cachedTexts, 100u);
+}
+
+TEST_F(RenderEffects, BrokenPlacementsDrawNothingAndHarmNothing) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Placement broken[] = {
+        {{nan, 100}, 50, 50, Pivot::Center, 0.0f},  {{100, inf}, 50, 50, Pivot::Center, 0.0f},
+        {{100, 100}, nan, 50, Pivot::Center, 0.0f}, {{100, 100}, 50, 50, Pivot::Center, nan},
+        {{3e9f, 100}, 50, 50, Pivot::Center, 0.0f}, {{100, 100}, -50, 50, Pivot::Center, 0.0f},
+    };
+    for (const Placement& p : broken) {
+        DrawList list;
+        SpriteDraw s = square(0, 0, 1, kWhite);
+        s.placement = p;
+        list.add({}, s);
+        TextDraw t;
+        t.text = "x";
+        t.position = {p.position.x, p.position.y + 300};  // broken or not, never over (100, 100)
+        list.add({}, t);
+        list.add({}, square(500, 500, 40, kWhite));  // drawn as usual after them
+        const RgbaImage img = draw(list);
+        EXPECT_EQ(img.at(100, 100).r, 0);
+        EXPECT_GT(img.at(500, 500).r, 200);
+    }
 }
 
 TEST_F(RenderEffects, HostileTextsAreDrawnSafely) {

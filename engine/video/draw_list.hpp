@@ -50,13 +50,16 @@ struct Fill {
 };
 
 // Where a box goes: its pivot lands on position (canvas pixels); it turns rotationDegrees about the
-// pivot, anticlockwise on screen.
+// pivot, anticlockwise on screen. Flips mirror the box about its own centre lines, fill included
+// (as a negative scale would).
 struct Placement {
     CanvasPoint position;
     float width = 0.0f;
     float height = 0.0f;
     Pivot pivot = Pivot::Center;
     float rotationDegrees = 0.0f;
+    bool flipX = false;
+    bool flipY = false;
 };
 
 // Colour applied over what is drawn: tint multiplies the colours, alpha (clamped to [0, 1]) the
@@ -101,6 +104,10 @@ struct TextDraw {
     CanvasPoint position;
     Pivot pivot = Pivot::Center;
     int wrapWidth = 0;  // 0: break lines only at '\n'
+    // Scaling and turning of the finished block (a popup's scale tween, a parent's rotation): they
+    // reuse the cached picture instead of building a new one.
+    float scale = 1.0f;
+    float rotationDegrees = 0.0f;
     Appearance appearance;
 };
 

@@ -28,6 +28,10 @@ void radialEdgePoint(float angle, float& u, float& v) {
 }  // namespace
 
 CanvasPoint placeBoxPoint(const Placement& p, float u, float v) {
+    if (p.flipX)
+        u = 1.0f - u;
+    if (p.flipY)
+        v = 1.0f - v;
     const CanvasPoint pivot = pivotFraction(p.pivot);
     const float lx = (u - pivot.x) * p.width;
     const float ly = (v - pivot.y) * p.height;

@@ -184,11 +184,20 @@ void Renderer::drawBox(SDL_Texture* texture, const Placement& placement, const F
         // The common case: a plain copy, which the software renderer does far faster than triangles.
         if (!applyClip(look))
             return;
-        const CanvasPoint topLeft = placeBoxPoint(placement, 0.0f, 0.0f);
+        Placement unflipped = placement;
+        unflipped.flipX = unflipped.flipY = false;
+        const CanvasPoint topLeft = placeBoxPoint(unflipped, 0.0f, 0.0f);
         const SDL_FRect dst{topLeft.x, topLeft.y, placement.width, placement.height};
         SDL_SetTextureColorMod(texture, look.tint.r, look.tint.g, look.tint.b);
         SDL_SetTextureAlphaMod(texture, a);
-        SDL_RenderCopyF(sdl_, texture, nullptr, &dst);
+        if (placement.flipX || placement.flipY) {
+            const int flip =
+                (placement.flipX ? SDL_FLIP_HORIZONTAL : 0) | (placement.flipY ? SDL_FLIP_VERTICAL : 0);
+            SDL_RenderCopyExF(sdl_, texture, nullptr, &dst, 0.0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        } else {
+            SDL_RenderCopyF(sdl_, texture, nullptr, &dst);
+        }
         return;
     }
     const std::vector<FillVertex> triangles = fillTriangles(placement, fill);
@@ -303,9 +312,10 @@ void Renderer::drawText(const TextDraw& draw) {
         return;
     Placement p;
     p.position = draw.position;
-    p.width = static_cast<float>(tex->width);
-    p.height = static_cast<float>(tex->height);
+    p.width = static_cast<float>(tex->width) * draw.scale;
+    p.height = static_cast<float>(tex->height) * draw.scale;
     p.pivot = draw.pivot;
+    p.rotationDegrees = draw.rotationDegrees;
     drawBox(tex->texture.get(), p, Fill{}, draw.appearance);
 }
 

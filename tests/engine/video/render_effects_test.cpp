@@ -92,6 +92,68 @@ TEST_F(RenderEffects, ShapesTurnAboutTheirPivot) {
     EXPECT_GT(drawOne(bar, 300, 380).r, 200);
 }
 
+TEST_F(RenderEffects, FlipsMirrorTheBoxAndItsFill) {
+    // A gauge filled to 0.3 from the left; flipped, it fills from the right like a mirrored widget.
+    const struct {
+        bool flipX;
+        float rotation;  // 0 takes the copy path, a tiny turn the triangle path
+        int filledX, emptyX;
+    } cases[] = {
+        {false, 0.0f, 130, 270}, {true, 0.0f, 270, 130}, {false, 0.001f, 130, 270}, {true, 0.001f, 270, 130}};
+    for (const auto& c : cases) {
+        SpriteDraw gauge = square(200, 200, 200, kWhite);
+        gauge.fill = Fill{0.3f, FillDirection::Horizontal, false};
+        gauge.placement.flipX = c.flipX;
+        gauge.placement.rotationDegrees = c.rotation;
+        const RgbaImage img = [&] {
+            DrawList list;
+            list.add({}, gauge);
+            return draw(list);
+        }();
+        EXPECT_GT(img.at(c.filledX, 200).r, 200) << c.flipX << " " << c.rotation;
+        EXPECT_EQ(img.at(c.emptyX, 200).r, 0) << c.flipX << " " << c.rotation;
+    }
+    // A full arrow pointing right points left when flipped: its tip side is the narrow one.
+    SpriteDraw arrow = square(300, 300, 200, kWhite);
+    arrow.shape = ShapeKind::Arrow;
+    EXPECT_GT(drawOne(arrow, 380, 300).r, 200);  // tip on the right
+    EXPECT_EQ(drawOne(arrow, 220, 250).r, 0);    // above the shaft on the left
+    EXPECT_GT(drawOne(arrow, 340, 250).r, 200);  // the head on the right
+    arrow.placement.flipX = true;
+    EXPECT_GT(drawOne(arrow, 220, 300).r, 200);
+    EXPECT_EQ(drawOne(arrow, 380, 250).r, 0);
+    EXPECT_GT(drawOne(arrow, 260, 250).r, 200);  // the head is now on the left
+}
+
+TEST_F(RenderEffects, ScaledTextReusesItsPicture) {
+    auto inkWidth = [&](float scale) {
+        DrawList list;
+        TextDraw t;
+        t.text = "Level complete";
+        t.style.fontSize = 30;
+        t.position = {360, 640};
+        t.scale = scale;
+        list.add({}, t);
+        const RgbaImage img = draw(list);
+        int left = kCanvasWidth, right = -1;
+        for (int y = 600; y < 680; ++y) {
+            for (int x = 0; x < kCanvasWidth; ++x) {
+                if (img.at(x, y).r > 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        return right - left;
+    };
+    const int normal = inkWidth(1.0f);
+    const std::uint64_t built = renderer_->stats().textRasterizations;
+    EXPECT_NEAR(inkWidth(0.7f), normal * 0.7, 6.0);
+    EXPECT_NEAR(inkWidth(2.0f), normal * 2.0, 8.0);
+    EXPECT_EQ(inkWidth(0.0f), -kCanvasWidth - 1);  // nothing drawn
+    EXPECT_EQ(renderer_->stats().textRasterizations, built);
+}
+
 TEST_F(RenderEffects, RuntimeTexturesDrawUntilReleased) {
     RgbaImage avatar(2, 2);
     avatar.set(0, 0, Rgba{255, 0, 0, 255});

@@ -131,6 +131,21 @@ void Engine::performSceneLoad(const std::string& name) {
     world_.deliverSceneLoaded(survivors, name);
 }
 
+void Engine::shutdown() {
+    if (inFrame_) {
+        logError() << "shutdown inside a frame ignored";
+        return;
+    }
+    // A few passes: destroy steps may make objects of their own.
+    for (int pass = 0; pass < 3 && world_.objectCount() > 0; ++pass) {
+        for (GameObject* root : world_.roots()) {
+            world_.destroyNow(*root);
+        }
+    }
+    pendingScene_.reset();
+    world_.endFrame();
+}
+
 ObjectHandle Engine::instantiate(const std::string& path, GameObject* parent, Vec3 localPosition) {
     return templates_.instantiate(world_, path, parent, localPosition);
 }

@@ -85,6 +85,10 @@ class Engine {
     // Instantiates a template from the registry (see TemplateRegistry::instantiate).
     ObjectHandle instantiate(const std::string& path, GameObject* parent = nullptr, Vec3 localPosition = {});
 
+    // Clean exit: destroys every object, survivors included, delivering onDisable and onDestroy.
+    // Only outside a frame.
+    void shutdown();
+
     // The application asked to quit (the runner stops after the current frame).
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }

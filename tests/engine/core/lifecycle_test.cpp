@@ -153,3 +153,23 @@ TEST_F(LifecycleTest, DelayedDestroyWaitsForItsTime) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(ShutdownTest, DestroysEverythingWithItsSteps) {
+    Engine engine;
+    std::vector<std::string> journal;
+    GameObject& keeper = engine.world().createObject("keeper");
+    keeper.setSurvivesSceneLoad(true);
+    keeper.addComponent<Recorder>(journal, "keeper");
+    engine.world().createObject("plain").addComponent<Recorder>(journal, "plain");
+    journal.clear();
+    engine.shutdown();
+    EXPECT_EQ(journal, (std::vector<std::string>{"keeper:disable", "keeper:destroy", "plain:disable",
+                                                 "plain:destroy"}));
+    EXPECT_EQ(engine.world().objectCount(), 0u);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,14 +1,62 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
-// The built executable answers --version; a placeholder until the app's own tests arrive.
-TEST(GameExecutable, PrintsVersion) {
-    std::FILE* pipe = popen((std::string(PD_GAME_BINARY) + " --version").c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    char buffer[128] = {};
-    std::fgets(buffer, sizeof buffer, pipe);
-    EXPECT_EQ(pclose(pipe), 0);
-    EXPECT_EQ(std::string(buffer).rfind("game ", 0), 0u);
+namespace {
+
+struct RunOutput {
+    int exitCode = -1;
+    std::string text;
+};
+
+// Runs the built game with arguments; standard error is folded into the output.
+RunOutput runGame(const std::string& arguments) {
+    RunOutput out;
+    std::FILE* pipe = popen((std::string(PD_GAME_BINARY) + " " + arguments + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) return out;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out.text += buffer;
+    const int status = pclose(pipe);
+    out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return out;
+}
+
+std::filesystem::path freshDir(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("pd-app-" + name + "-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+}  // namespace
+
+TEST(GameExecutable, AnswersHelpAndVersionAndRefusesBadFlags) {
+    EXPECT_EQ(runGame("--version").text.rfind("game ", 0), 0u);
+    const RunOutput help = runGame("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.text.find("--save-dir"), std::string::npos);
+    EXPECT_EQ(runGame("--frames nope").exitCode, 64);
+}
+
+TEST(GameExecutable, HeadlessRunCreatesTheStoreInTheSaveFolder) {
+    const auto dir = freshDir("store");
+    const RunOutput run = runGame("--headless --frames 10 --save-dir " + dir.string());
+    EXPECT_EQ(run.exitCode, 0) << run.text;
+    EXPECT_TRUE(std::filesystem::exists(dir / "prefs.sqlite3"));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(GameExecutable, ABrokenSettingsFileIsNamedAndStopsTheRun) {
+    const auto dir = freshDir("settings");
+    std::filesystem::create_directories(dir);
+    const auto settings = dir / "broken.json";
+    std::FILE* file = std::fopen(settings.c_str(), "w");
+    std::fputs("{ \"secrets\": ", file);
+    std::fclose(file);
+    const RunOutput run = runGame("--headless --frames 1 --save-dir " + dir.string() + " --settings " +
+                                  settings.string());
+    EXPECT_EQ(run.exitCode, 78);
+    EXPECT_NE(run.text.find("broken.json"), std::string::npos) << run.text;
+    std::filesystem::remove_all(dir);
 }

@@ -1,0 +1,150 @@
+#include "app/GameApp.hpp"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "app/GameScenes.hpp"
+#include "engine/assets/asset_manifest_loader.hpp"
+#include "engine/config/settings.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/log/log.hpp"
+#include "engine/resources/resources.hpp"
+#include "engine/schedule/fixed_step_runner.hpp"
+#include "engine/storage/user_preference_store.hpp"
+#include "engine/util/random.hpp"
+#include "engine/video/headless_renderer.hpp"
+#include "engine/video/window_renderer.hpp"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool setUpLog(const CommandLine& options) {
+    if (auto level = engine::parseLogLevel(options.logLevel)) engine::Log::setLevel(*level);
+    if (!options.logFile.empty() && !engine::Log::openFile(options.logFile)) return false;
+    return true;
+}
+
+// Opens a window where a display exists; otherwise says so and falls back to headless drawing.
+std::unique_ptr<engine::Renderer> openRenderer(const CommandLine& options, bool& headless) {
+    headless = options.headless;
+    if (!headless) {
+        std::string error;
+        auto window = engine::WindowRenderer::open({}, &error);
+        if (window && engine::WindowRenderer::videoDriverShowsWindows()) return window;
+        if (window) error = "the video driver shows no windows";
+        window.reset();
+        std::cout << "No display found (" << error << "): running headless." << std::endl;
+        headless = true;
+    }
+    std::string error;
+    auto renderer = engine::HeadlessRenderer::create(engine::kCanvasWidth, engine::kCanvasHeight, &error);
+    if (!renderer) engine::logError() << "headless drawing unavailable: " << error;
+    return renderer;
+}
+
+// Where a headless run writes its picture when --screenshot names none.
+std::string defaultScreenshotPath(const fs::path& saveDir) {
+    return (saveDir / "screenshot.png").string();
+}
+
+// Windowed frames paced by the real clock until the window closes or the game quits.
+void runWindowed(engine::Engine& engine, engine::FixedStepRunner& runner, std::int64_t frameLimit) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    std::int64_t frames = 0;
+    while (!engine.quitRequested() && (frameLimit < 0 || frames < frameLimit)) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) engine.requestQuit();
+        }
+        if (engine.quitRequested()) break;
+        const auto now = Clock::now();
+        const double elapsed = std::chrono::duration<double>(now - last).count();
+        last = now;
+        frames += runner.advance(elapsed);
+        SDL_Delay(1);
+    }
+}
+
+}  // namespace
+
+int runGame(const CommandLine& options) {
+    if (!setUpLog(options)) return kExitUsage;
+    if (!options.dataDir.empty()) engine::Resources::setDataDir(options.dataDir);
+    const fs::path dataDir = engine::Resources::dataDir();
+
+    const fs::path settingsFile =
+        options.settingsFile.empty() ? engine::Settings::defaultFile(dataDir) : fs::path(options.settingsFile);
+    auto settings = engine::Settings::loadFile(settingsFile);
+    if (!settings) {
+        std::cerr << "game: " << settings.error().message() << std::endl;
+        return kExitConfig;
+    }
+    engine::Settings::setCurrent(std::move(*settings));
+
+    const fs::path manifestFile = dataDir / "AssetManifest.xml";
+    engine::AssetManifest manifest;
+    if (fs::exists(manifestFile)) {
+        auto loaded = engine::loadAssetManifest(manifestFile.string());
+        if (!loaded.ok()) {
+            std::cerr << "game: the asset manifest is damaged:\n" << loaded.describeErrors() << std::endl;
+            return kExitConfig;
+        }
+        manifest = std::move(*loaded.manifest);
+    } else {
+        engine::logWarning() << "no asset manifest at " << manifestFile.string() << ": plain looks are used";
+    }
+
+    if (options.seed) engine::RandomStreams::setSeed(*options.seed);
+    engine::logInfo() << "random seed " << engine::RandomStreams::seed();
+
+    std::optional<fs::path> saveDirOverride;
+    if (!options.saveDir.empty()) saveDirOverride = fs::path(options.saveDir);
+    auto opened = engine::openUserPreferenceStore(saveDirOverride);
+    std::shared_ptr<engine::PreferenceStore> store = std::move(opened.store);
+    const fs::path saveDir = saveDirOverride ? *saveDirOverride
+                                             : engine::defaultUserDataDir().valueOr(fs::current_path());
+
+    bool headless = false;
+    std::unique_ptr<engine::Renderer> renderer = openRenderer(options, headless);
+
+    engine::Engine engine;
+    engine::CurrentEngineScope current(engine);
+    engine.hooks().add(engine::FramePhase::FrameEnd, [store](engine::Engine&, float) { store->flush(); });
+    registerGameScenes(engine);
+    if (!engine.loadSceneNow(kFirstScene)) {
+        std::cerr << "game: the first scene is missing" << std::endl;
+        return kExitConfig;
+    }
+
+    engine::FixedStepRunner runner(engine);
+    const std::int64_t frameLimit = options.frames ? *options.frames : (headless ? kDefaultHeadlessFrames : -1);
+    if (headless) {
+        runner.runFrames(static_cast<int>(frameLimit));
+    } else {
+        runWindowed(engine, runner, frameLimit);
+    }
+
+    std::string screenshot = options.screenshot;
+    if (screenshot.empty() && headless && !options.frames) screenshot = defaultScreenshotPath(saveDir);
+    int exitCode = kExitOk;
+    if (!screenshot.empty() && renderer) {
+        std::string error;
+        if (renderer->saveScreenshotPng(screenshot, &error)) {
+            std::cout << "Screenshot written to " << screenshot << std::endl;
+        } else {
+            std::cerr << "game: cannot write the screenshot: " << error << std::endl;
+            exitCode = kExitConfig;
+        }
+    }
+    store->flush();
+    return exitCode;
+}
+
+}  // namespace app

@@ -1,0 +1,85 @@
+#pragma once
+// Routes this frame's touches and mouse to the click areas of the scene (click_area.hpp for the
+// rule of which area a touch hits) and the pointer handlers on their objects:
+//   - a touch that goes down on an area presses it (onPointerPress(true) to its object's handlers);
+//   - once it has moved more than kDragThreshold canvas pixels, the nearest handler at or above the
+//     pressed object that wants drags takes it (onPointerDragStart, onPointerDrag ...); a touch that
+//     went down where there is no area at all drags the first BackgroundDragHandler (the map's
+//     draggable camera); a touch on a switched-off area or on an area without drag handlers drags
+//     nothing;
+//   - at its end the drag ends with the surface under it, the press is released, and when no drag
+//     took it and it ends on the area it pressed, that object's handlers get onPointerClick.
+// Touches with ids from kFirstSyntheticTouchId (gesture stand-ins) are not routed. The mouse
+// without a button held hovers the top-most area. Routing runs in the engine's Animation phase,
+// after updates and tweens and before late updates.
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/core/engine.hpp"
+#include "engine/ui/click_area.hpp"
+#include "engine/ui/pointer_handler.hpp"
+
+namespace engine {
+
+// Takes drags that start where no click area is (in addition to those that bubble to it).
+class BackgroundDragHandler : public PointerHandler {};
+
+struct AreaHit {
+    ComponentRef<ClickArea> area;
+    ObjectHandle object;
+    bool on = false;
+    ViewTransform view;
+};
+
+// The top-most click area under a screen point, leaving out `exclude` and its subtree.
+std::optional<AreaHit> hitClickArea(World& world, Vec2 screen, const GameObject* exclude = nullptr);
+
+class PointerRouter {
+  public:
+    static constexpr float kDragThreshold = 8.0f;
+
+    // Installs the routing hook and the scenario harness's "click the button named X" handler;
+    // must be destroyed before the engine.
+    explicit PointerRouter(Engine& engine);
+    ~PointerRouter();
+    PointerRouter(const PointerRouter&) = delete;
+    PointerRouter& operator=(const PointerRouter&) = delete;
+
+    // Routes the engine's current input state (the hook calls it each frame).
+    void route();
+
+    // Clicks the first active button with this object name whose click area is on, as a tap would;
+    // false when there is none.
+    bool clickButtonNamed(const std::string& name);
+
+    void setHoverEnabled(bool enabled) { hoverEnabled_ = enabled; }
+    // The object under the mouse, if any.
+    GameObject* hovered() const { return hovered_.get(); }
+
+  private:
+    struct Track {
+        ObjectHandle pressed;
+        ViewTransform view;
+        Vec2 start;
+        Vec2 last;
+        ComponentRef<Component> dragger;
+        bool dragging = false;
+        bool dragChecked = false;
+    };
+
+    void began(const Touch& touch);
+    void moved(const Touch& touch);
+    void ended(const Touch& touch, bool canceled);
+    void updateHover();
+    PointerEvent eventFor(const Track& track, const Touch& touch) const;
+
+    Engine& engine_;
+    FrameHookId hook_;
+    std::map<int, Track> tracks_;
+    ObjectHandle hovered_;
+    bool hoverEnabled_ = true;
+};
+
+}  // namespace engine

@@ -1,12 +1,106 @@
 #include "app/GameScenes.hpp"
 
+#include <string>
+
+#include "achievements/GPGSAuthenticate.hpp"
+#include "core/EncryptedPlayerPrefs.hpp"
+#include "core/InternetChecker.hpp"
+#include "core/LevelData.hpp"
+#include "core/MapLevelData.hpp"
+#include "core/NumberLabel.hpp"
+#include "core/PlayerPrefs.hpp"
+#include "core/PopupsContainer.hpp"
+#include "core/Preloader.hpp"
+#include "core/TZScreen.hpp"
+#include "engine/components/audio_source_component.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/localization/localization.hpp"
+#include "engine/resources/resources.hpp"
+#include "engine/ui/label.hpp"
+#include "map/MapUIElements.hpp"
+#include "online/FacebookConnectPopup.hpp"
 
 namespace app {
+namespace {
+
+// Effect clips are named "Sounds/" + the holder's field name in the asset manifest.
+std::string sound(const char* field) {
+    return std::string("Sounds/") + field;
+}
+
+void buildSplash(engine::World& world) {
+    world.createObject("TZScreen").addComponent<TZScreen>();
+}
+
+void buildPreloader(engine::World& world) {
+    engine::GameObject& root = world.createObject("Preloader");
+    auto& preloader = root.addComponent<Preloader>();
+    preloader.loaderSlider = world.createObject("LoaderSlider", &root).handle();
+    root.addComponent<GPGSAuthenticate>();
+}
+
+engine::ComponentRef<NumberLabel> counter(engine::World& world, engine::GameObject& parent,
+                                          const char* name) {
+    engine::GameObject& object = world.createObject(name, &parent);
+    object.addComponent<engine::Label>();
+    return &object.addComponent<NumberLabel>();
+}
+
+// The popups every scene shares, with the scene's connectivity probe.
+PopupsContainer& buildPopups(engine::World& world) {
+    engine::GameObject& root = world.createObject("PopupsContainer");
+    auto& popups = root.addComponent<PopupsContainer>();
+    popups.internetChecker = &world.createObject("InternetChecker", &root).addComponent<InternetChecker>();
+    return popups;
+}
+
+void buildMap(engine::World& world) {
+    engine::GameObject& sounds = world.createObject("MapLevelData");
+    sounds.addComponent<engine::AudioSourceComponent>();
+    auto& clips = sounds.addComponent<MapLevelData>();
+    clips.buttonClick = sound("buttonClick");
+    clips.popupClose = sound("popupClose");
+    clips.sliderSwipe = sound("sliderSwipe");
+    clips.weaponUpgrade = sound("weaponUpgrade");
+    clips.weaponOpened = sound("weaponOpened");
+    clips.hatchConcreteSlide = sound("hatchConcreteSlide");
+    clips.hatchClose = sound("hatchClose");
+
+    engine::GameObject& ui = world.createObject("MapUIElements");
+    auto& elements = ui.addComponent<MapUIElements>();
+    elements._cashLabel = counter(world, ui, "CashLabel");
+    elements._goldLabel = counter(world, ui, "GoldLabel");
+
+    PopupsContainer& popups = buildPopups(world);
+    engine::GameObject& invitation = world.createObject("FacebookConnectPopup", &popups.gameObject());
+    popups.fbConnectPopup = &invitation.addComponent<FacebookConnectPopup>();
+    invitation.setActive(false);
+}
+
+void buildBattle(engine::World& world) {
+    engine::GameObject& holder = world.createObject("LevelData");
+    holder.addComponent<engine::AudioSourceComponent>();
+    auto& clips = holder.addComponent<LevelData>();
+    clips.buttonClick = sound("buttonClick");
+    clips.popupClose = sound("popupClose");
+    clips.sliderSwipe = sound("sliderSwipe");
+    clips.counter = sound("counter");
+    buildPopups(world);
+}
+
+}  // namespace
 
 void registerGameScenes(engine::Engine& engine) {
-    // The splash scene; the run's other scenes join as their subsystems are assembled.
-    engine.scenes().registerScene(kFirstScene, [](engine::World& world) { world.createObject("Splash"); });
+    engine.scenes().registerScene(kFirstScene, buildSplash);
+    engine.scenes().registerScene("_preloader", buildPreloader);
+    engine.scenes().registerScene("_map", buildMap);
+    engine.scenes().registerScene("_zombies", buildBattle);
+}
+
+void installGameServices(engine::Engine& engine, std::shared_ptr<engine::PreferenceStore> store) {
+    EncryptedPlayerPrefs::InstallStore(store);
+    PlayerPrefs::InstallStore(std::move(store));
+    engine.setService(std::make_shared<engine::Localization>(engine::Resources::dataDir() / "localization"));
 }
 
 }  // namespace app

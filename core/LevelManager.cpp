@@ -1,0 +1,369 @@
+#include "core/LevelManager.hpp"
+
+#include <cmath>
+
+#include "core/AudioManager.hpp"
+#include "core/EncryptedPlayerPrefs.hpp"
+#include "core/GameManager.hpp"
+#include "core/LevelData.hpp"
+#include "core/MapLevelData.hpp"
+#include "core/PopupsContainer.hpp"
+#include "core/TableResource.hpp"
+#include "engine/audio/audio_system.hpp"
+#include "engine/config/settings.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/queries.hpp"
+#include "engine/localization/localization.hpp"
+#include "engine/log/log.hpp"
+#include "engine/resources/resources.hpp"
+#include "engine/ui/label.hpp"
+#include "map/MapUIElements.hpp"
+#include "online/AdvertManager.hpp"
+#include "online/FacebookConnectPopup.hpp"
+
+nlohmann::json LevelManager::friends;
+std::map<std::string, std::string> LevelManager::profile;
+LevelManager::OnResponse LevelManager::responseCallback;
+
+namespace {
+
+engine::ComponentRef<LevelManager>& cached() {
+    static engine::ComponentRef<LevelManager> instance;
+    return instance;
+}
+
+std::optional<std::string>& startupFault() {
+    static std::optional<std::string> fault;
+    return fault;
+}
+
+template <class T>
+engine::ComponentRef<T> findInScene(engine::World& world) {
+    return engine::ComponentRef<T>(engine::findComponent<T>(world, engine::Inactive::Include));
+}
+
+}  // namespace
+
+LevelManager& LevelManager::Instance() {
+    if (LevelManager* live = cached().get()) {
+        return *live;
+    }
+    GameManager& owner = GameManager::Instance();
+    if (LevelManager* present = owner.Main().getComponent<LevelManager>()) {
+        // Asked again while its own enabling runs: the one being set up.
+        return *present;
+    }
+    LevelManager& made = owner.AddMainComponent<LevelManager>();
+    cached() = &made;
+    return made;
+}
+
+const std::optional<std::string>& LevelManager::StartupFault() {
+    return startupFault();
+}
+
+const std::vector<LevelManager::FirstRunValue>& LevelManager::FirstRunValues() {
+    static const std::vector<FirstRunValue> values{
+        {"bob_rank", false, 1, nullptr},
+        {"bob_hp_rank", false, 1, nullptr},
+        {"bob_hp", false, 500, nullptr},
+        {"bob_order", false, 1, nullptr},
+        {"bob_weapon", true, 0, "rifle"},
+        {"rifle_rank", false, 1, nullptr},
+        {"hunter_rank", false, 1, nullptr},
+        {"hunter_hp_rank", false, 1, nullptr},
+        {"hunter_hp", false, 1000, nullptr},
+        {"hunter_order", false, 0, nullptr},
+        {"hunter_weapon", true, 0, "bow"},
+        {"bow_rank", false, 1, nullptr},
+        {"crashgirl_rank", false, 1, nullptr},
+        {"crashgirl_hp_rank", false, 1, nullptr},
+        {"crashgirl_hp", false, 600, nullptr},
+        {"crashgirl_order", false, 0, nullptr},
+        {"crashgirl_melee_weapon", true, 0, "knife_melee"},
+        {"crashgirl_range_weapon", true, 0, "knife_range"},
+        {"knife_melee_rank", false, 1, nullptr},
+        {"knife_range_rank", false, 1, nullptr},
+        {"minigun_rank", false, 1, nullptr},
+        {"medkit_rank", false, 0, nullptr},
+        {"flamethrower_rank", false, 0, nullptr},
+        {"icethrower_rank", false, 0, nullptr},
+        {"launcher_rank", false, 0, nullptr},
+        {"power_strike", true, 0, "minigun"},
+        {"wall_rank", false, 0, nullptr},
+        {"gold", false, 600, nullptr},
+        {"cash", false, 0, nullptr},
+        {"lastLevelComplete", false, 0, nullptr},
+        {"lastLevelPointer", false, 1, nullptr},
+        {"pointerMoved", false, 1, nullptr},
+        {"gameStarted", false, 1, nullptr},
+    };
+    return values;
+}
+
+std::string LevelManager::LanguageNameFor(engine::Language systemLanguage) {
+    // The language module knows only the game's seven languages; everything else is English.
+    return std::string(engine::languageName(systemLanguage));
+}
+
+std::string LevelManager::HeroTemplatePath(const std::string& storedHero) {
+    static constexpr const char* prefix = "Prefab/Heroes/";
+    const bool known = storedHero == "bob" || storedHero == "hunter" || storedHero == "crashgirl";
+    const std::string path = std::string(prefix) + (known ? storedHero : "bob");
+    if (!engine::ResourceFolder::checkName(path).empty()) {
+        return std::string(prefix) + "bob";
+    }
+    return path;
+}
+
+bool LevelManager::EndingDialogDue() {
+    return EncryptedPlayerPrefs::GetInt("dialogShown777", 0) == 0 &&
+           EncryptedPlayerPrefs::GetInt("lastLevelComplete", 0) == lastMission;
+}
+
+// --- enabling, start and the frame ------------------------------------------------------------
+
+void LevelManager::onEnable() {
+    if (enabledOnce_) {
+        return;
+    }
+    enabledOnce_ = true;
+    startupFault().reset();
+    GM = &GameManager::Instance();
+    startRoutine("InitPrefs", InitPrefs());
+    advertManager = &AdvertManager::Instance();
+    FindSceneHolders();
+}
+
+engine::Routine LevelManager::InitPrefs() {
+    const bool storeUsable = InstallStoreKeys();
+    AM = &AudioManager::Instance();
+    if (storeUsable) {
+        InitPreferences();
+    }
+    co_await engine::nextFrame();
+}
+
+bool LevelManager::InstallStoreKeys() {
+    const engine::Settings& settings = engine::Settings::current();
+    auto privateKey = settings.getSecret("secrets.privateKey");
+    auto keys = settings.getSecretArray("secrets.keys");
+    std::optional<std::string> refused;
+    if (!privateKey) {
+        refused = privateKey.error().message();
+    } else if (!keys) {
+        refused = keys.error().message();
+    } else {
+        refused = EncryptedPlayerPrefs::InstallKeys(privateKey->reveal(), keys->reveal());
+        if (refused) {
+            refused = "settings file " + settings.source() + ": secrets: " + *refused;
+        }
+    }
+    if (refused) {
+        ReportStartupFault("the protected store cannot be used: " + *refused);
+        return false;
+    }
+    if (!EncryptedPlayerPrefs::IsReady()) {
+        ReportStartupFault("the protected store cannot be used: no preference store is installed");
+        return false;
+    }
+    return true;
+}
+
+void LevelManager::InitPreferences() {
+    if (EncryptedPlayerPrefs::GetInt("gameStarted", 0) != 0) {
+        return;
+    }
+    for (const FirstRunValue& value : FirstRunValues()) {
+        if (value.isText) {
+            EncryptedPlayerPrefs::SetString(value.key, value.text);
+        } else {
+            EncryptedPlayerPrefs::SetInt(value.key, value.number);
+        }
+    }
+}
+
+void LevelManager::start() {
+    invoke("UnbusyMap", unbusyDelaySeconds, &LevelManager::UnbusyMap);
+    SetMapCounters();
+    ChooseLanguage();
+    if (StartupFault() || !LoadTables()) {
+        // Start-up stops here: the map stays busy and nothing waits for LMLoaded in vain unseen.
+        cancelInvoke("UnbusyMap");
+        return;
+    }
+    LMLoaded = true;
+    startRoutine("GetBanerCatalog", GetBanerCatalog());
+}
+
+void LevelManager::ChooseLanguage() {
+    const auto* injected = engine().service<engine::LocaleEnvironment>();
+    const engine::LocaleEnvironment environment = injected ? *injected : engine::LocaleEnvironment::system();
+    language = LanguageNameFor(engine::detectSystemLanguage(environment));
+    if (engine::Localization* texts = engine().service<engine::Localization>()) {
+        texts->setLanguage(language);
+    }
+}
+
+bool LevelManager::LoadTables() {
+    auto strikes = LoadTableResource<PowerStrikeCollection>("PowerStrikeCollection");
+    if (!strikes) {
+        ReportStartupFault(strikes.error().ToText());
+        return false;
+    }
+    auto dialogs = LoadTableResource<DialogCollection>("DialogCollection" + language);
+    if (!dialogs) {
+        ReportStartupFault(dialogs.error().ToText());
+        return false;
+    }
+    auto weapons = LoadTableResource<WeaponCollection>("WeaponCollection");
+    if (!weapons) {
+        ReportStartupFault(weapons.error().ToText());
+        return false;
+    }
+    psCollection = std::move(*strikes);
+    dCollection = std::move(*dialogs);
+    wCollection = std::move(*weapons);
+    return true;
+}
+
+void LevelManager::ReportStartupFault(const std::string& fault) {
+    startupFault() = fault;
+    engine::logError() << "start-up stopped: " << fault;
+    engine::GameObject& screen = world().createObject("StartupFault");
+    auto& label = screen.addComponent<engine::Label>();
+    label.setText("The game cannot start:\n" + fault);
+    label.setFontSize(20);
+    label.setWrapWidth(900);
+    label.setColor(engine::kWhite);
+}
+
+void LevelManager::update(float) {
+    engine().clock().setTimeScale(speed);
+    if (engine().input().backPressed() && engine().activeSceneName() == "_map") {
+        engine().requestQuit();
+    }
+}
+
+void LevelManager::onSceneLoaded(const std::string& sceneName) {
+    FindSceneHolders();
+    if (sceneName != "_map") {
+        return;
+    }
+    ShowEndingDialog();
+    SetMapCounters();
+    SendGoogleAchievements();
+}
+
+void LevelManager::FindSceneHolders() {
+    engine::World& scene = world();
+    mapUiElms = findInScene<MapUIElements>(scene);
+    levelData = findInScene<LevelData>(scene);
+    mapLevelData = findInScene<MapLevelData>(scene);
+    popupContainer = findInScene<PopupsContainer>(scene);
+}
+
+void LevelManager::SetMapCounters() {
+    MapUIElements* counters = mapUiElms.get();
+    if (counters == nullptr) {
+        return;
+    }
+    if (NumberLabel* cash = counters->_cashLabel.get()) {
+        cash->setNumberTo(EncryptedPlayerPrefs::GetInt("cash", 0), 1, "", false);
+    }
+    if (NumberLabel* gold = counters->_goldLabel.get()) {
+        gold->setNumberTo(EncryptedPlayerPrefs::GetInt("gold", 0), 1, "", false);
+    }
+}
+
+void LevelManager::ShowEndingDialog() {
+    if (!EndingDialogDue()) {
+        return;
+    }
+    // The dialog player comes with the map; until the scene has one there is nothing to show.
+}
+
+void LevelManager::UnbusyMap() {
+    if (EncryptedPlayerPrefs::GetInt("fb_connect_shown", 0) == 0) {
+        PopupsContainer* popups = popupContainer.get();
+        FacebookConnectPopup* invitation = popups != nullptr ? popups->fbConnectPopup.get() : nullptr;
+        // Recorded only when it was really shown, so a scene without it does not use up the offer.
+        if (invitation != nullptr) {
+            invitation->setShow(true);
+            EncryptedPlayerPrefs::SetInt("fb_connect_shown", 1);
+        }
+    }
+    if (EncryptedPlayerPrefs::GetInt("connect_facebook", 0) == 0) {
+        InitialCheckAchievements(false);
+    }
+    isMapBusy = false;
+}
+
+engine::Routine LevelManager::StartMission(float delay) {
+    co_await engine::waitSeconds(delay);
+    engine::Engine::current().loadScene("_zombies");
+}
+
+// --- one-shot sounds ---------------------------------------------------------------------------
+
+void LevelManager::PlaySingleShot(const std::string& clip) {
+    if (clip.empty()) {
+        return;
+    }
+    if (LevelData* battle = levelData.get()) {
+        if (engine::AudioSourceComponent* source = battle->audio.get()) {
+            source->source().playOneShot(clip);
+        }
+    }
+    if (MapLevelData* map = mapLevelData.get()) {
+        if (engine::AudioSourceComponent* source = map->audio.get()) {
+            source->source().playOneShot(clip);
+        }
+    }
+    audioClips[clip] = engine().clock().time();
+}
+
+engine::Routine LevelManager::PlaySingleShotDelayed(std::string clip, float delay) {
+    co_await engine::waitSeconds(delay);
+    LevelManager::Instance().PlaySingleShot(clip);
+}
+
+bool LevelManager::isPlaying(const std::string& clip) const {
+    const auto started = audioClips.find(clip);
+    if (started == audioClips.end()) {
+        return false;
+    }
+    float length = 0.0f;
+    if (const engine::AudioSystem* audio = engine().service<engine::AudioSystem>()) {
+        if (const engine::ClipInfo* info = audio->findClip(clip)) {
+            length = info->lengthSeconds;
+        }
+    }
+    return engine().clock().time() - started->second < length;
+}
+
+// --- rewarded videos ---------------------------------------------------------------------------
+
+namespace {
+
+std::int32_t runningSumReward(std::int32_t lastLevel, float start, float step, std::int32_t outside) {
+    if (lastLevel < 1 || lastLevel > LevelManager::lastMission) {
+        return outside;
+    }
+    float x = start;
+    for (std::int32_t mission = 1; mission <= lastLevel; ++mission) {
+        x = x + step;
+    }
+    // nearbyint rounds in the default mode: to nearest, exact halves to even.
+    return static_cast<std::int32_t>(std::nearbyint(x));
+}
+
+}  // namespace
+
+std::int32_t LevelManager::GetGoldRewardForVideo(std::int32_t lastLevel) {
+    return runningSumReward(lastLevel, 185.0f, 10.057693f, 200);
+}
+
+std::int32_t LevelManager::GetSkullmintRewardForVideo(std::int32_t lastLevel) {
+    return runningSumReward(lastLevel, 1.958f, 0.030930769f, 2);
+}

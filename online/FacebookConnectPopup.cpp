@@ -1,0 +1,12 @@
+#include "online/FacebookConnectPopup.hpp"
+
+#include "core/PopupsContainer.hpp"
+
+void FacebookConnectPopup::setShow(bool show) {
+    shown_ = show;
+    if (show) {
+        PopupsContainer::OpenPopup(gameObject());
+    } else {
+        PopupsContainer::ClosePopup(gameObject());
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The one-time invitation to connect a social-network account, reachable as fbConnectPopup of the
+// scene's PopupsContainer. Opening and closing only; the login it offers comes with the online
+// services.
+
+#include "engine/core/component.hpp"
+
+class FacebookConnectPopup : public engine::Component {
+  public:
+    // True opens it (scale 0.7 to 1 in 0.3 s, bounce-out), false hides it.
+    void setShow(bool show);
+    bool show() const { return shown_; }
+
+  private:
+    bool shown_ = false;
+};

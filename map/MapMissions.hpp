@@ -1,0 +1,16 @@
+#pragma once
+// The map's controller. Here only what the survival announcement uses: the survival mode's button
+// and the map camera; the missions, the pointer walk and the clicks come with the map.
+
+#include "engine/core/component.hpp"
+#include "engine/ui/camera.hpp"
+
+class MissionButton;
+
+class MapMissions : public engine::Component {
+  public:
+    // The button of the survival mode.
+    engine::ComponentRef<MissionButton> survivalButton;
+    // The map camera; its object's local position is where the map is looked at.
+    engine::ComponentRef<engine::Camera> uiCamera;
+};

@@ -1,0 +1,13 @@
+#include "upgrades/BusPopup.hpp"
+
+#include "core/PopupsContainer.hpp"
+
+void BusPopup::show(bool value) {
+    if (value) {
+        PopupsContainer::OpenPopup(gameObject());
+        PopupsContainer::SetCurrent(world(), PopupsContainer::PopupType::BUS_POPUP);
+    } else {
+        PopupsContainer::ClosePopup(gameObject());
+        PopupsContainer::SetCurrent(world(), PopupsContainer::PopupType::NONE);
+    }
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The bus page of the upgrade screens (the power-strike ranks). Here only its opening and closing,
+// which the unlock message's BUS_NEW action uses; the page's content comes with its screen.
+
+#include "engine/core/component.hpp"
+
+class LevelManager;
+
+class BusPopup : public engine::Component {
+  public:
+    engine::ComponentRef<LevelManager> LM;
+
+    // true: the standard opening and `current` BUS_POPUP; false: closes and sets `current` NONE.
+    void show(bool value);
+};

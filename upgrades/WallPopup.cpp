@@ -1,0 +1,14 @@
+#include "upgrades/WallPopup.hpp"
+
+#include "core/PopupsContainer.hpp"
+
+void WallPopup::show(bool value) {
+    if (value) {
+        PopupsContainer::OpenPopup(gameObject());
+        PopupsContainer::SetCurrent(world(), PopupsContainer::PopupType::WALL_POPUP);
+    } else {
+        openWallNumber = 0;
+        PopupsContainer::ClosePopup(gameObject());
+        PopupsContainer::SetCurrent(world(), PopupsContainer::PopupType::NONE);
+    }
+}

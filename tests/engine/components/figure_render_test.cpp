@@ -185,5 +185,21 @@ TEST_F(FigureRenderTest, ParticlesBurstAndAreGoneOnceStoppedAndSpent) {
     EXPECT_EQ(pixelsUnlike(render(), kBackground), 0);
 }
 
+TEST_F(FigureRenderTest, AnEffectThatPlaysWithItsObjectStartsWhenShownAndHoldsWhileHidden) {
+    GameObject& aura = object("aura");
+    aura.setActive(false);
+    auto& effect = aura.addComponent<ParticleSystemComponent>(ParticleSystemSettings{}, true);
+    frames(2);
+    EXPECT_FALSE(effect.isPlaying());
+    aura.setActive(true);
+    EXPECT_TRUE(effect.isPlaying());
+    frames(2);
+    const float shown = effect.particles().time();
+    EXPECT_GT(shown, 0.0f);
+    aura.setActive(false);
+    frames(2);
+    EXPECT_FLOAT_EQ(effect.particles().time(), shown);
+}
+
 }  // namespace
 }  // namespace engine::testing

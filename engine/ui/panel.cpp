@@ -10,10 +10,17 @@ namespace engine {
 void Panel::setClipping(Vec2 center, Vec2 size) {
     clipCenter_ = center;
     clipSize_ = Vec2{std::max(0.0f, size.x), std::max(0.0f, size.y)};
+    if (fixedAt_) {
+        fixedAt_ = transform().localPosition();
+    }
 }
 
-void Panel::fixClipInParent() {
-    fixedAt_ = transform().localPosition();
+void Panel::setClipFixedInParent(bool fixed) {
+    if (fixed) {
+        fixedAt_ = transform().localPosition();
+    } else {
+        fixedAt_.reset();
+    }
 }
 
 Vec2 Panel::clipOffset() const {

@@ -5,7 +5,8 @@
 //
 // The clip rectangle is given in the panel's local units. By default it moves with the panel; a
 // scroll view fixes it in the parent's space instead, so that moving the panel scrolls the content
-// under a still window.
+// under a still window. A fixed rectangle sits as given at the panel's local position when the
+// clipping (or the fixing, whichever came later) was set: place the panel before clipping it.
 
 #include <optional>
 
@@ -29,9 +30,8 @@ class Panel : public Component, public DrawScope, public AlphaProperty {
     // Clips the subtree to a size x height rectangle centred on `center` (local units).
     void setClipping(Vec2 center, Vec2 size);
     void clearClipping() { clipSize_.reset(); }
-    // Keeps the clip rectangle where it is in the parent's space while the panel moves (from now on:
-    // the current local position is the one at which the rectangle sits as given).
-    void fixClipInParent();
+    // Keeps the clip rectangle where it is in the parent's space while the panel moves.
+    void setClipFixedInParent(bool fixed);
     bool clipFixedInParent() const { return fixedAt_.has_value(); }
     // The clip rectangle in the panel's local units as it is now (it shifts when fixed in the parent
     // and the panel has moved); empty when the panel does not clip.

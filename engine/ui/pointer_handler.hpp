@@ -28,9 +28,11 @@ class PointerHandler {
     // A touch that went down on the area ended on it without being taken by a drag.
     virtual void onPointerClick(const PointerEvent& event) {}
 
-    // Whether this handler takes drags that start on its object or on an object below it that takes
-    // none itself (scroll views, drag-and-drop items, sliders).
-    virtual bool wantsDrag() const { return false; }
+    // Whether this handler takes a drag that starts on its object, or on an object below it that takes
+    // none itself (scroll views, drag-and-drop items, sliders); asked once per drag, when the touch
+    // has moved far enough, with the movement so far (so a horizontal item can leave vertical drags
+    // to its scroll view).
+    virtual bool wantsDrag(const PointerEvent& event) const { return false; }
     virtual void onPointerDragStart(const PointerEvent& event) {}
     virtual void onPointerDrag(const PointerEvent& event) {}
     // The drag ended (touch up, or cancelled with surface null): surface is the object whose click

@@ -42,11 +42,11 @@ PointerHandler* asHandler(const ComponentRef<Component>& ref) {
 }
 
 // The nearest enabled handler at or above the object that wants drags.
-ComponentRef<Component> dragTakerFrom(GameObject* object) {
+ComponentRef<Component> dragTakerFrom(GameObject* object, const PointerEvent& event) {
     for (GameObject* at = object; at != nullptr; at = at->parent()) {
         for (Component* component : at->getComponents<Component>()) {
             auto* handler = dynamic_cast<PointerHandler*>(component);
-            if (handler != nullptr && component->isActiveAndEnabled() && handler->wantsDrag()) {
+            if (handler != nullptr && component->isActiveAndEnabled() && handler->wantsDrag(event)) {
                 return component->ref();
             }
         }
@@ -182,7 +182,7 @@ void PointerRouter::moved(const Touch& touch) {
     const PointerEvent event = eventFor(track, touch);
     if (!track.dragging && event.totalDelta.length() > kDragThreshold) {
         if (!track.dragChecked) {
-            track.dragger = dragTakerFrom(track.pressed.get());
+            track.dragger = dragTakerFrom(track.pressed.get(), event);
             track.dragChecked = true;
         }
         if (PointerHandler* handler = asHandler(track.dragger)) {

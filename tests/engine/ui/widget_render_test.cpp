@@ -159,7 +159,7 @@ TEST_F(WidgetRender, DepthAndPanelBandsDecideWhatIsOnTop) {
 TEST_F(WidgetRender, ClippingPanelHidesWhatLiesOutsideItsWindow) {
     Panel& panel = object("Scroll").addComponent<Panel>();
     panel.setClipping({0, 0}, {200, 200});
-    panel.fixClipInParent();
+    panel.setClipFixedInParent(true);
     sprite("Wide", "red", {0, 0}, 400, 100, &panel.gameObject());
     RgbaImage image = frame();
     EXPECT_TRUE(isReddish(atUi(image, 90, 0)));

@@ -1,5 +1,8 @@
 #include "engine/components/animator_component.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/components/animation_methods.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -56,6 +59,16 @@ void AnimatorComponent::animationStep(float dtSeconds, bool advanceTime) {
         controller.advance(dtSeconds);
     }
     controller.deliverEvents();
+}
+
+void AnimatorComponent::enterScope(DrawContext& context) const {
+    if (!animator_) {
+        return;
+    }
+    if (const std::optional<float> alpha = animator_->property("alpha")) {
+        const float own = std::isfinite(*alpha) ? std::clamp(*alpha, 0.0f, 1.0f) : 1.0f;
+        context.alpha *= own;
+    }
 }
 
 void AnimatorComponent::callMethod(const std::string& method) {

@@ -4,8 +4,11 @@
 // animation phase and delivers its clip events there: each event calls the handlers registered
 // under its method name on this object (animation_methods.hpp). A method name with no handler is
 // logged once per animator and name. A handler may destroy the object: the events after it are
-// then dropped. The drawing of the object reads the animated values (alpha, offsets, scale) from
-// animator().
+// then dropped.
+//
+// Drawing: once a state has animated "alpha", the object and its subtree are drawn at that alpha
+// (times the enclosing alpha), so a controller fades what it sits on (a result label's fade in and
+// out). The other animated values (offsets, scale) are read from animator() by whoever draws.
 
 #include <memory>
 #include <string>
@@ -13,10 +16,11 @@
 #include "engine/anim/animator.hpp"
 #include "engine/assets/asset_manifest.hpp"
 #include "engine/components/animation_phase_component.hpp"
+#include "engine/ui/drawable.hpp"
 
 namespace engine {
 
-class AnimatorComponent final : public AnimationPhaseComponent {
+class AnimatorComponent final : public AnimationPhaseComponent, public DrawScope {
   public:
     // The controller of that name in the manifest, looked up when first needed. An unknown name (or
     // no manifest) is logged once and gives a controller without parameters or states.
@@ -28,6 +32,8 @@ class AnimatorComponent final : public AnimationPhaseComponent {
     // Parameters, triggers, play, states and animated values (animator.hpp).
     Animator& animator();
     const std::string& animatorName() const { return name_; }
+
+    void enterScope(DrawContext& context) const override;
 
   protected:
     void awake() override;

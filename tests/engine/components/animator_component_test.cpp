@@ -9,6 +9,7 @@
 #include "engine/components/animation_methods.hpp"
 #include "engine/components/animator_component.hpp"
 #include "engine/log/capturing_log_sink.hpp"
+#include "engine/ui/scene_drawer.hpp"
 
 namespace engine::testing {
 namespace {
@@ -111,6 +112,28 @@ TEST_F(AnimatorComponentTest, ADefinitionGivenDirectlyNeedsNoManifest) {
     label.addComponent<AnimatorComponent>(definition);
     frames(3);
     EXPECT_EQ(shownCalls, 1);
+}
+
+TEST_F(AnimatorComponentTest, AnAnimatedAlphaFadesTheObjectAndItsSubtree) {
+    GameObject& block = object("block");
+    GameObject& overlay = engine_.world().createObject("overlay", &block);
+    auto& animator = block.addComponent<AnimatorComponent>("Block");
+    auto alphaOf = [&](const GameObject& target) {
+        std::map<int, ViewTransform> views;
+        float seen = -1.0f;
+        visitDrawTree(engine_.world(), rootDrawContext(views, nullptr, nullptr),
+                      [&](GameObject& visited, const DrawContext& context) {
+                          if (&visited == &target)
+                              seen = context.alpha;
+                      });
+        return seen;
+    };
+    // Nothing has animated alpha yet: drawn as it is.
+    EXPECT_FLOAT_EQ(alphaOf(overlay), 1.0f);
+    animator.animator().setTrigger("flash");
+    frames(3);  // 0.3 s of the 0.6 s fade from 1 to 0
+    EXPECT_NEAR(alphaOf(block), 0.5f, 1e-3f);
+    EXPECT_NEAR(alphaOf(overlay), 0.5f, 1e-3f);
 }
 
 }  // namespace

@@ -43,8 +43,10 @@ class Gestures {
     void setStandInTouches(bool on) { standIns_ = on; }
     bool standInTouches() const { return standIns_; }
 
-    // Plays the next step of a queued stand-in gesture; call once per frame before the input is
-    // sampled (SdlInput does it in the input phase). A gesture takes three frames: down, move, up.
+    // Plays the next step of the stand-in fingers; call once per frame before the input is sampled
+    // (SdlInput does it in the input phase). The fingers go down in one frame, move one wheel step
+    // per frame while steps are queued (so each step is one frame of two moving touches), and go up
+    // in the frame after the last step.
     void stepStandIns(InputState& input);
     bool standInActive() const { return standIn_.has_value() || !pendingSpreads_.empty(); }
 
@@ -52,8 +54,6 @@ class Gestures {
     struct StandIn {
         Vec2 center;
         float halfSpread = kStandInHalfSpread;
-        float change = 0.0f;
-        int step = 0;
     };
 
     std::map<int, Vec2> fingers_;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/queries.hpp"
 #include "engine/ui/widget.hpp"
 
 namespace engine {
@@ -65,6 +67,22 @@ void DraggableCamera::pan(Vec2 screenDelta) {
     position.y += worldDelta.y;
     transform().setPosition(position);
     constrainToBounds();
+}
+
+void DraggableCamera::update(float) {
+    const InputState& input = engine().input();
+    if (input.touchCount() == 0 && input.panDelta() != Vec2{}) {
+        pan(input.panDelta());
+    }
+}
+
+bool hasActiveDraggableCamera(World& world) {
+    for (DraggableCamera* camera : findComponents<DraggableCamera>(world)) {
+        if (camera->isActiveAndEnabled()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void Viewport::setFullSize(float size) {

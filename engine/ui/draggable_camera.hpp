@@ -1,6 +1,7 @@
 #pragma once
 // The map's camera controls. DraggableCamera (on a camera's object) pans the camera by drags that
-// start where no click area is, or that bubble to it, and keeps the view inside its bounds.
+// start where no click area is, or that bubble to it, and by the desktop's pan gesture (right or
+// middle drag) while no touch is down, and keeps the view inside its bounds.
 // Viewport (on the same object) sets how much the camera shows: fullSize is the view's height as a
 // share of the full screen height in world units (1: one unit per canvas pixel; 0.5 shows half as
 // much, twice as big).
@@ -40,10 +41,17 @@ class DraggableCamera : public Component, public BackgroundDragHandler {
     bool wantsDrag(const PointerEvent& event) const override { return true; }
     void onPointerDrag(const PointerEvent& event) override { pan(event.delta); }
 
+  protected:
+    void update(float dtSeconds) override;
+
   private:
     std::optional<WorldBounds> bounds_;
     float dragScale_ = 1.0f;
 };
+
+// Whether the scene has an active, enabled draggable camera (the wheel's stand-in fingers are
+// meant for it).
+bool hasActiveDraggableCamera(World& world);
 
 class Viewport : public Component {
   public:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/harness/scenario.hpp"
+#include "engine/input/gestures.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/camera.hpp"
 #include "engine/ui/click_area.hpp"
@@ -117,6 +118,21 @@ TEST_F(PointerRouting, ClickNeedsTheReleaseOnThePressedArea) {
     s_.touchUp(screenAt(-97, 2));
     s_.runFrames(2);
     EXPECT_EQ(clicks_, std::vector<std::string>{"Left"});
+}
+
+TEST_F(PointerRouting, StandInFingersAreNotRouted) {
+    button("UnderTheWheel", {0, 0}, 200);
+    for (int id : {kFirstSyntheticTouchId, kFirstSyntheticTouchId + 1}) {
+        s_.input().injectTouchDown(id, screenAt(0, 0));
+    }
+    s_.runFrames(1);
+    for (int id : {kFirstSyntheticTouchId, kFirstSyntheticTouchId + 1}) {
+        s_.input().injectTouchUp(id, screenAt(0, 0));
+    }
+    s_.runFrames(2);
+    EXPECT_TRUE(clicks_.empty());
+    tapAt(0, 0);
+    EXPECT_EQ(clicks_, std::vector<std::string>{"UnderTheWheel"});
 }
 
 TEST_F(PointerRouting, HarnessClicksButtonsByName) {

@@ -34,6 +34,8 @@ EPS = 1e-6
 SHAPES = {"rect", "roundrect", "circle", "ring", "diamond", "triangle", "hexagon", "star", "heart",
           "cross", "drop", "shield", "bar", "arrow", "icon"}
 PROPERTIES = {"alpha", "offsetX", "offsetY", "scale"}
+# The figures the actor drawing knows; any other name would draw as a plain standing figure.
+FIGURES = {"hero", "monster", "bus", "wall", "projectile"}
 COLOUR = re.compile(r"^#([0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$")
 
 # ---- what the game asks for by name -------------------------------------------------------
@@ -176,6 +178,13 @@ def check_structure(root, faults):
 
 
 def _check_actor_structure(actor, where, faults):
+    if actor.get("figure") not in FIGURES:
+        faults.add(where, f"unknown figure {actor.get('figure')}")
+    skins = [s.get("name") for s in actor.iter("Skin")]
+    if len(set(skins)) != len(skins):
+        faults.add(where, "a skin is named twice")
+    if not list(actor.iter("Animation")):
+        faults.add(where, "has no animation")
     names = set()
     for anim in actor.iter("Animation"):
         label = f'{where} / Animation "{anim.get("name")}"'
@@ -559,6 +568,11 @@ BREAKAGES = [
      lambda r: _set_anim(r, "Prefab/Monsters/Spittle", "range_attack", duration="1.0")),
     ("an unknown shape", "unknown shape",
      lambda r: _find(r, "Sprite", "name", "heart").set("shape", "blob")),
+    ("an event after its clip's end", "lies outside the animation",
+     lambda r: _set_anim(r, "Prefab/Heroes/bob", "rifle_attack", duration="0.2")),
+    ("a removal that never comes", "does not end by calling RemoveBlock",
+     lambda r: [e.set("method", "Nothing") for e in state_of(_find(r, "Animator", "name", "Block"),
+                                                              "flash").iter("Event")]),
 ]
 
 

@@ -1,0 +1,142 @@
+// The start-up chain of the game's own scenes: splash for 2 s, the preloader's sign-in (with its
+// time limit), then the map with the run-wide manager made there and not before.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "achievements/GameServices.hpp"
+#include "app/GameScenes.hpp"
+#include "core/EncryptedPlayerPrefs.hpp"
+#include "core/InternetChecker.hpp"
+#include "core/LevelManager.hpp"
+#include "core/MapLevelData.hpp"
+#include "core/PlayerPrefs.hpp"
+#include "core/PopupsContainer.hpp"
+#include "engine/config/settings.hpp"
+#include "engine/core/queries.hpp"
+#include "engine/harness/scenario.hpp"
+#include "engine/log/capturing_log_sink.hpp"
+#include "engine/resources/resources.hpp"
+#include "engine/storage/memory_preference_store.hpp"
+#include "map/MapUIElements.hpp"
+
+namespace {
+
+class StartUpChainTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Resources::setDataDir(PD_DATA_DIR);
+        auto settings = engine::Settings::loadFile(engine::Settings::defaultFile(PD_DATA_DIR));
+        ASSERT_TRUE(settings.hasValue());
+        engine::Settings::setCurrent(std::move(*settings));
+        // The map's probe must not touch the network: it fails at once.
+        InternetChecker::SetProbeFactory([] { return std::make_unique<NoNetwork>(); });
+        app::installGameServices(scenario.engine(), store);
+        app::registerGameScenes(scenario.engine());
+        scenario.startScene(app::kFirstScene);
+    }
+
+    void TearDown() override {
+        InternetChecker::SetProbeFactory({});
+        GameServices::Reset();
+        EncryptedPlayerPrefs::Reset();
+        PlayerPrefs::InstallStore(nullptr);
+        engine::Settings::setCurrent(engine::Settings());
+    }
+
+    struct NoNetwork : engine::ReachabilityProbe {
+        engine::ProbeStatus start(const std::string&, int) override {
+            return {engine::ProbeState::Failed, 0.0f, "no network in tests"};
+        }
+        engine::ProbeStatus poll() override { return {engine::ProbeState::Failed, 0.0f, "none"}; }
+        void cancel() override {}
+    };
+
+    bool managerMade() { return engine::findObject(scenario.world(), "_GameManager") != nullptr; }
+
+    // Runs until the scene is active; returns the game time at which it became so.
+    float runUntilScene(const std::string& name, int frameCap) {
+        scenario.runUntil([&] { return scenario.engine().activeSceneName() == name; }, frameCap, name);
+        return scenario.clock().time();
+    }
+
+    std::shared_ptr<engine::MemoryPreferenceStore> store = std::make_shared<engine::MemoryPreferenceStore>();
+    engine::Scenario scenario;
+};
+
+TEST_F(StartUpChainTest, SplashThenPreloaderThenMapWithTheManagerMadeOnlyThere) {
+    engine::CapturingLogSink log;
+    const float preloaderAt = runUntilScene("_preloader", 400);
+    EXPECT_NEAR(preloaderAt, 2.0f, 2 * scenario.stepSeconds());
+    EXPECT_FALSE(managerMade());
+
+    const float mapAt = runUntilScene("_map", 400);
+    EXPECT_LE(mapAt - preloaderAt, 3 * scenario.stepSeconds());
+    EXPECT_TRUE(log.contains("Authenticated"));
+    EXPECT_TRUE(GameServices::IsAuthenticated());
+
+    scenario.runFrames(2);
+    ASSERT_TRUE(managerMade());
+    LevelManager& manager = LevelManager::Instance();
+    EXPECT_TRUE(manager.LMLoaded);
+    EXPECT_TRUE(manager.mapLevelData.valid());
+    EXPECT_TRUE(manager.mapUiElms.valid());
+    EXPECT_TRUE(manager.popupContainer.valid());
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt("gameStarted", 0), 1);
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt("gold", 0), 600);
+    EXPECT_FALSE(manager.hasInternet);
+    scenario.runSeconds(2.1f);
+    EXPECT_FALSE(manager.isMapBusy);
+}
+
+TEST_F(StartUpChainTest, ASilentOrFailingSignInStillReachesTheMap) {
+    struct Case {
+        const char* what;
+        GameServices::SignInBackend backend;
+        float reachedBy;  // seconds after the preloader started
+    };
+    const Case cases[] = {
+        {"never answers", [](engine::Component&, GameServices::SignInDone) {},
+         GameServices::signInTimeLimitSeconds + 0.1f},
+        {"refuses",
+         [](engine::Component& owner, GameServices::SignInDone done) {
+             owner.invoke("refuse", 0.5f, [done] { done(false); });
+         },
+         0.6f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Scenario run;
+        app::installGameServices(run.engine(), store);
+        app::registerGameScenes(run.engine());
+        GameServices::SetSignInBackend(c.backend);
+        engine::CapturingLogSink log;
+        run.startScene(app::kFirstScene);
+        run.runUntil([&] { return run.engine().activeSceneName() == "_preloader"; }, 400, "preloader");
+        const float preloaderAt = run.clock().time();
+        run.runUntil([&] { return run.engine().activeSceneName() == "_map"; }, 2000, "map");
+        EXPECT_LE(run.clock().time() - preloaderAt, c.reachedBy);
+        EXPECT_TRUE(log.contains("Authentication error"));
+        EXPECT_FALSE(log.contains("Authenticated"));
+        EXPECT_FALSE(GameServices::IsAuthenticated());
+    }
+}
+
+TEST_F(StartUpChainTest, ALateAnswerAfterTheTimeLimitIsIgnored) {
+    engine::Scenario run;
+    app::installGameServices(run.engine(), store);
+    app::registerGameScenes(run.engine());
+    GameServices::SignInDone late;
+    GameServices::SetSignInBackend([&](engine::Component&, GameServices::SignInDone done) { late = done; });
+    engine::CapturingLogSink log;
+    run.startScene("_preloader");
+    run.runUntil([&] { return run.engine().activeSceneName() == "_map"; }, 2000, "map");
+    ASSERT_TRUE(late);
+    late(true);
+    EXPECT_FALSE(GameServices::IsAuthenticated());
+    EXPECT_EQ(log.count("Authentication error"), 1u);
+    EXPECT_FALSE(log.contains("Authenticated"));
+}
+
+}  // namespace

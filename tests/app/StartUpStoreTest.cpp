@@ -1,0 +1,82 @@
+// A first run from the splash screen to the map leaves, in the save folder's store, every
+// first-run value with a check entry that the shipped settings' keys confirm.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <memory>
+
+#include "app/GameScenes.hpp"
+#include "core/EncryptedPlayerPrefs.hpp"
+#include "core/InternetChecker.hpp"
+#include "core/LevelManager.hpp"
+#include "core/PlayerPrefs.hpp"
+#include "engine/config/settings.hpp"
+#include "engine/harness/scenario.hpp"
+#include "engine/resources/resources.hpp"
+#include "engine/storage/user_preference_store.hpp"
+
+namespace {
+
+struct Offline : engine::ReachabilityProbe {
+    engine::ProbeStatus start(const std::string&, int) override {
+        return {engine::ProbeState::Failed, 0.0f, "offline"};
+    }
+    engine::ProbeStatus poll() override { return {engine::ProbeState::Failed, 0.0f, "offline"}; }
+    void cancel() override {}
+};
+
+TEST(StartUpStoreTest, TheFirstRunLeavesCheckedValuesOnDisk) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("pd-startup-store-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    engine::Resources::setDataDir(PD_DATA_DIR);
+    auto settings = engine::Settings::loadFile(engine::Settings::defaultFile(PD_DATA_DIR));
+    ASSERT_TRUE(settings.hasValue());
+    engine::Settings::setCurrent(*settings);
+    InternetChecker::SetProbeFactory([] { return std::make_unique<Offline>(); });
+    {
+        std::shared_ptr<engine::PreferenceStore> store = engine::openUserPreferenceStore(dir).store;
+        engine::Scenario run;
+        app::installGameServices(run.engine(), store);
+        app::registerGameScenes(run.engine());
+        run.engine().hooks().add(engine::FramePhase::FrameEnd,
+                                 [store](engine::Engine&, float) { store->flush(); });
+        run.startScene(app::kFirstScene);
+        run.runFrames(400);
+        EXPECT_EQ(run.engine().activeSceneName(), "_map");
+        EncryptedPlayerPrefs::Reset();
+        PlayerPrefs::InstallStore(nullptr);
+    }
+
+    // Read back from the file, with the shipped keys installed afresh.
+    std::shared_ptr<engine::PreferenceStore> reopened = engine::openUserPreferenceStore(dir).store;
+    auto privateKey = settings->getSecret("secrets.privateKey");
+    auto keys = settings->getSecretArray("secrets.keys");
+    ASSERT_TRUE(privateKey.hasValue() && keys.hasValue());
+    ASSERT_EQ(EncryptedPlayerPrefs::InstallKeys(privateKey->reveal(), keys->reveal()), std::nullopt);
+    for (const auto& value : LevelManager::FirstRunValues()) {
+        SCOPED_TRACE(value.key);
+        const std::string key = value.key;
+        const auto index = reopened->getInt(key + "_used_key");
+        const auto check = reopened->getString(key + "_encryption_check");
+        ASSERT_TRUE(index.has_value());
+        ASSERT_TRUE(check.has_value());
+        const std::string text =
+            value.isText ? std::string(value.text) : EncryptedPlayerPrefs::IntText(value.number);
+        if (value.isText) {
+            EXPECT_EQ(reopened->getString(key), text);
+        } else {
+            EXPECT_EQ(reopened->getInt(key), value.number);
+        }
+        EXPECT_EQ(*check, EncryptedPlayerPrefs::CheckDigest(value.isText ? "string" : "int", *index, text));
+    }
+    EncryptedPlayerPrefs::Reset();
+    InternetChecker::SetProbeFactory({});
+    engine::Settings::setCurrent(engine::Settings());
+    reopened.reset();
+    fs::remove_all(dir);
+}
+
+}  // namespace

@@ -515,6 +515,42 @@ def check_animators(root, faults):
             faults.add(name, f"nothing answers {flag}=true")
 
 
+REST = {"alpha": 1.0, "scale": 1.0, "offsetX": 0.0, "offsetY": 0.0}
+
+
+def _values(prop, whole):
+    """The values a property may hold when its state is left: all of them when it may be left
+    midway (whole), else the last."""
+    keys = [num(k.get("value")) for k in prop.iter("Key")]
+    if not keys:
+        keys = [num(prop.get("from")), num(prop.get("to"))]
+    return keys if whole else keys[-1:]
+
+
+def check_rest_values(root, faults):
+    """An animated value stays when the next state does not animate it, so a state that can leave a
+    value away from rest must be followed only by states that set it again."""
+    for animator in root.iter("Animator"):
+        name = animator.get("name")
+        states = {s.get("name"): s for s in animator.iter("State")}
+        animates = {n: {p.get("name") for p in s.iter("Property")} for n, s in states.items()}
+        moves = [(t.get("from"), t.get("to"), True) for t in animator.iter("Transition")]
+        moves += [(n, s.get("next"), s.get("loop") == "true") for n, s in states.items() if s.get("next")]
+        for source, target, whole in moves:
+            sources = [n for n, s in states.items() if source == "*" and
+                       s.get("layer", "0") == states.get(target, s).get("layer", "0")] or [source]
+            for src in sources:
+                if src not in states or target not in states or src == target:
+                    continue
+                for prop in states[src].iter("Property"):
+                    prop_name = prop.get("name")
+                    if prop_name in animates[target]:
+                        continue
+                    rest = REST.get(prop_name, 0.0)
+                    if any(v is not None and abs(v - rest) > EPS for v in _values(prop, whole)):
+                        faults.add(name, f"{target} may keep the {prop_name} that {src} left behind")
+
+
 def judge(root, levels, monsters):
     faults = Faults()
     kinds = monster_kinds(levels, monsters)
@@ -525,6 +561,7 @@ def judge(root, levels, monsters):
     check_actors(root, kinds, faults)
     check_timings(root, kinds, faults)
     check_animators(root, faults)
+    check_rest_values(root, faults)
     return faults
 
 
@@ -551,6 +588,12 @@ def _set_state(root, animator, name, **values):
         node.set(key, value)
 
 
+def _drop_properties(root, animator, name):
+    node = state_of(_find(root, "Animator", "name", animator), name)
+    for prop in list(node.iter("Property")):
+        node.remove(prop)
+
+
 BREAKAGES = [
     ("a monster without its walk", "has no animation walk",
      lambda r: _drop_anim(r, "Prefab/Monsters/Farmer", "walk")),
@@ -568,6 +611,8 @@ BREAKAGES = [
      lambda r: _set_anim(r, "Prefab/Monsters/Spittle", "range_attack", duration="1.0")),
     ("an unknown shape", "unknown shape",
      lambda r: _find(r, "Sprite", "name", "heart").set("shape", "blob")),
+    ("a blink that leaves its tile faded", "may keep the alpha",
+     lambda r: _drop_properties(r, "Block", "idle")),
     ("an event after its clip's end", "lies outside the animation",
      lambda r: _set_anim(r, "Prefab/Heroes/bob", "rifle_attack", duration="0.2")),
     ("a removal that never comes", "does not end by calling RemoveBlock",

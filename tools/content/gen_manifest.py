@@ -95,7 +95,8 @@ def _actors(out):
                 for event in anim["events"]:
                     if event["why"]:
                         out.append(comment(event["why"], 6))
-                    out.append(f"      <Event name={attr(event['name'])} time=\"{number(event['time'])}\"/>\n")
+                    out.append(f"      <Event name={attr(event['name'])} "
+                               f"time=\"{number(event['time'])}\"/>\n")
                 out.append("    </Animation>\n")
             out.append("  </Actor>\n")
 
@@ -131,8 +132,8 @@ def _animators(out):
         for st in animator["states"]:
             if st["why"]:
                 out.append(comment(st["why"], 4))
-            line = (f"    <State name={attr(st['name'])} layer=\"{st['layer']}\" length=\"{number(st['length'])}\" "
-                    f"loop=\"{flag(st['loop'])}\"")
+            line = (f"    <State name={attr(st['name'])} layer=\"{st['layer']}\" "
+                    f"length=\"{number(st['length'])}\" loop=\"{flag(st['loop'])}\"")
             if st["default"]:
                 line += " default=\"true\""
             if st["next"]:

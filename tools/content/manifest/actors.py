@@ -66,7 +66,8 @@ HERO_ANIMATIONS = {
         _range("throw_attack", 0.8, 0.35,
                f"the release follows the throw sound that starts {timing.THROW_SOUND_DELAY:g} s in"),
         _melee("cut_attack", 0.7, 0.3),
-        _melee("chainsaw_attack", 1.2, 0.3, "the saw bites from here to the end; the monster flinches meanwhile"),
+        _melee("chainsaw_attack", 1.2, 0.3,
+               "the saw bites from here to the end; the monster flinches meanwhile"),
         _melee("katana_attack", 0.8, 0.35),
     ],
 }

@@ -26,7 +26,9 @@ BLINKS = {1: 0.9, 2: 0.7, 3: 0.5, 4: 0.35}
 
 
 def _block():
-    states = [state("idle", 1.0, loop=True, default=True)]
+    # Idle holds alpha at 1: a value stays when no state animates it, so a tile whose blink
+    # stops half-faded would otherwise stay half-faded.
+    states = [state("idle", 1.0, loop=True, default=True, properties=[("alpha", 1.0, 1.0)])]
     for n, length in BLINKS.items():
         states.append(state(f"blink{n}", length, loop=True, properties=[("alpha", PULSE)],
                             why="a target of the monster's power: the blink quickens each turn until "
@@ -62,7 +64,8 @@ def _block():
     return {"name": "Block",
             "why": "A board tile. Blink changes only leave idle or blink states, so they never cut "
                    "a flash short; a flash never restarts.",
-            "parameters": [("blink", "int", 0), ("flash", "trigger", None), ("flashSpecial", "trigger", None)],
+            "parameters": [("blink", "int", 0), ("flash", "trigger", None),
+                           ("flashSpecial", "trigger", None)],
             "states": states, "transitions": transitions}
 
 
@@ -131,7 +134,8 @@ def _map_hatch():
             "states": [
                 state("open", 1.0, loop=True, default=True, properties=[("offsetY", 1400.0, 1400.0)]),
                 state("closing", 1.0, next_state="closed",
-                      properties=[("offsetY", [(0.0, 1400.0), (0.7, 0.0), (0.8, 16.0), (0.9, 0.0), (1.0, 0.0)])],
+                      properties=[("offsetY", [(0.0, 1400.0), (0.7, 0.0), (0.8, 16.0), (0.9, 0.0),
+                                               (1.0, 0.0)])],
                       events=[(0.7, "OnFallDown", "the slab lands: the close sound plays"),
                               ("end", "OnFinish", "the battle loads once the hatch has settled")]),
                 state("closed", 1.0, loop=True, properties=[("offsetY", 0.0, 0.0)]),

@@ -17,32 +17,44 @@
 #include "engine/localization/localization.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/sprite.hpp"
 #include "map/MapUIElements.hpp"
 #include "online/FacebookConnectPopup.hpp"
 
 namespace app {
 namespace {
 
-// Effect clips are named "Sounds/" + the holder's field name in the asset manifest.
+// The asset manifest names each effect clip after the holder field that plays it.
 std::string sound(const char* field) {
-    return std::string("Sounds/") + field;
+    return field;
 }
 
 void buildSplash(engine::World& world) {
-    world.createObject("TZScreen").addComponent<TZScreen>();
+    engine::GameObject& splash = world.createObject("TZScreen");
+    splash.addComponent<TZScreen>();
+    auto& logo = world.createObject("Logo", &splash).addComponent<engine::Sprite>();
+    logo.setSpriteName("splash_logo");
+    logo.setSize(480, 480);
 }
 
 void buildPreloader(engine::World& world) {
     engine::GameObject& root = world.createObject("Preloader");
     auto& preloader = root.addComponent<Preloader>();
-    preloader.loaderSlider = world.createObject("LoaderSlider", &root).handle();
+    engine::GameObject& bar = world.createObject("LoaderSlider", &root);
+    bar.transform().setLocalPosition({0.0f, -200.0f, 0.0f});
+    auto& fill = bar.addComponent<engine::Sprite>();
+    fill.setSpriteName("loader_bar");
+    fill.setSize(480, 24);
+    preloader.loaderSlider = bar.handle();
     root.addComponent<GPGSAuthenticate>();
 }
 
-engine::ComponentRef<NumberLabel> counter(engine::World& world, engine::GameObject& parent,
-                                          const char* name) {
+// A currency counter near the top of the portrait canvas.
+engine::ComponentRef<NumberLabel> counter(engine::World& world, engine::GameObject& parent, const char* name,
+                                          float x) {
     engine::GameObject& object = world.createObject(name, &parent);
-    object.addComponent<engine::Label>();
+    object.transform().setLocalPosition({x, 600.0f, 0.0f});
+    object.addComponent<engine::Label>().setFontSize(32);
     return &object.addComponent<NumberLabel>();
 }
 
@@ -68,8 +80,8 @@ void buildMap(engine::World& world) {
 
     engine::GameObject& ui = world.createObject("MapUIElements");
     auto& elements = ui.addComponent<MapUIElements>();
-    elements._cashLabel = counter(world, ui, "CashLabel");
-    elements._goldLabel = counter(world, ui, "GoldLabel");
+    elements._cashLabel = counter(world, ui, "CashLabel", -200.0f);
+    elements._goldLabel = counter(world, ui, "GoldLabel", 200.0f);
 
     PopupsContainer& popups = buildPopups(world);
     engine::GameObject& invitation = world.createObject("FacebookConnectPopup", &popups.gameObject());

@@ -10,3 +10,8 @@ void FacebookConnectPopup::setShow(bool show) {
         PopupsContainer::ClosePopup(gameObject());
     }
 }
+
+void FacebookConnectPopup::OnButtonCloseClick() {
+    PopupsContainer::PlayPopupSound(PopupsContainer::PopupSound::POPUP_CLOSE);
+    setShow(false);
+}

@@ -10,6 +10,10 @@ class FacebookConnectPopup : public engine::Component {
     // True opens it (scale 0.7 to 1 in 0.3 s, bounce-out), false hides it.
     void setShow(bool show);
     bool show() const { return shown_; }
+    // The same as setShow, named like the other popups' show(bool).
+    void show(bool value) { setShow(value); }
+    // The close button: plays the close clip and hides the invitation.
+    void OnButtonCloseClick();
 
   private:
     bool shown_ = false;

@@ -115,6 +115,10 @@ TEST_F(StartUpChainTest, ASilentOrFailingSignInStillReachesTheMap) {
         run.startScene(app::kFirstScene);
         run.runUntil([&] { return run.engine().activeSceneName() == "_preloader"; }, 400, "preloader");
         const float preloaderAt = run.clock().time();
+        // While the sign-in is out, nothing has made the run-wide manager.
+        run.runSeconds(c.reachedBy - 0.3f);
+        EXPECT_EQ(run.engine().activeSceneName(), "_preloader");
+        EXPECT_EQ(engine::findObject(run.world(), "_GameManager"), nullptr);
         run.runUntil([&] { return run.engine().activeSceneName() == "_map"; }, 2000, "map");
         EXPECT_LE(run.clock().time() - preloaderAt, c.reachedBy);
         EXPECT_TRUE(log.contains("Authentication error"));

@@ -9,6 +9,10 @@ namespace engine {
 Button* Button::current_ = nullptr;
 
 void Button::awake() {
+    ensureArea();
+}
+
+void Button::ensureArea() {
     if (gameObject().getComponent<ClickArea>() == nullptr) {
         gameObject().addComponent<ClickArea>();
     }
@@ -16,10 +20,12 @@ void Button::awake() {
 
 bool Button::isEnabled() const {
     const ClickArea* area = gameObject().getComponent<ClickArea>();
-    return area != nullptr && area->isOn();
+    return area == nullptr || area->isOn();
 }
 
 void Button::setIsEnabled(bool enabled) {
+    // A layout may switch the button off before its awake (inside a scene build).
+    ensureArea();
     for (ClickArea* area : gameObject().getComponents<ClickArea>()) {
         area->setOn(enabled);
     }

@@ -27,6 +27,7 @@ class Button : public Component, public PointerHandler {
     // Adds a click area to the object when it has none.
     void awake() override;
 
+    // The click area is on (true before the button has one).
     bool isEnabled() const;
     void setIsEnabled(bool enabled);
 
@@ -58,6 +59,7 @@ class Button : public Component, public PointerHandler {
     void onPointerClick(const PointerEvent& event) override;
 
   private:
+    void ensureArea();
     void show(ButtonState state);
 
     struct Entry {

@@ -74,6 +74,21 @@ ViewTransform viewOfLayer(World& world, int layer) {
     return camera != nullptr ? camera->view() : ViewTransform{};
 }
 
+ViewTransform viewOf(GameObject& object) {
+    const DrawLayer* layer = object.getComponentInParent<DrawLayer>(Inactive::Include);
+    return viewOfLayer(object.world(), layer != nullptr && layer->enabled() ? layer->layer() : 0);
+}
+
+Vec3 screenToLocal(GameObject& target, Vec2 screen) {
+    Vec3 world = screenToWorld(viewOf(target), screen);
+    world.z = target.transform().position().z;
+    return target.transform().inverseTransformPoint(world);
+}
+
+Vec2 localToScreen(GameObject& target, Vec3 local) {
+    return worldToScreen(viewOf(target), target.transform().transformPoint(local));
+}
+
 CanvasPoint screenToCanvas(Vec2 screen) {
     return {screen.x, static_cast<float>(kCanvasHeight) - screen.y};
 }

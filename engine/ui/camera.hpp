@@ -62,6 +62,14 @@ class DrawLayer : public Component, public DrawScope {
     int layer_;
 };
 
+// The view an object is drawn and hit through: the camera of its nearest DrawLayer ancestor's layer,
+// else of layer 0; the identity view when that layer has no camera.
+ViewTransform viewOf(GameObject& object);
+// A screen point in the local space of `target`, through the target's own view (board hit tests).
+Vec3 screenToLocal(GameObject& target, Vec2 screen);
+// A local point of `target` on the screen.
+Vec2 localToScreen(GameObject& target, Vec3 local);
+
 // Views of every layer that has a camera, by layer.
 std::map<int, ViewTransform> collectCameraViews(World& world);
 

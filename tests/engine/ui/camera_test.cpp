@@ -68,6 +68,24 @@ TEST_F(CameraTest, ScreenToLocalGoesThroughTheTargetsTransform) {
     EXPECT_FLOAT_EQ(cam.orthographicSize(), 0.5f * kFullViewHalfHeight);
 }
 
+TEST_F(CameraTest, ObjectsConvertThroughTheCameraOfTheirDrawLayer) {
+    Camera& hud = camera({500, 500}, 1.0f);  // layer 0
+    Camera& map = camera({0, 0}, 0.5f);
+    map.setLayer(1);
+    GameObject& mapRoot = s_.world().createObject("Map");
+    mapRoot.addComponent<DrawLayer>(1);
+    GameObject& tile = s_.world().createObject("Tile", &mapRoot);
+    tile.transform().setLocalPosition({10, 20, 0});
+    GameObject& label = s_.world().createObject("Label");
+
+    expectNear(screenToLocal(tile, {460, 740}), {40, 30});     // world (50, 50) on the map
+    expectNear(screenToLocal(label, {460, 740}), {600, 600});  // world (600, 600) through the HUD
+    const Vec2 back = localToScreen(tile, {40, 30});
+    EXPECT_NEAR(back.x, 460.0f, 0.01f);
+    EXPECT_NEAR(back.y, 740.0f, 0.01f);
+    (void)hud;
+}
+
 TEST_F(CameraTest, ViewportFullSizeSetsTheZoomAtOnce) {
     Camera& cam = camera({0, 0}, 1.0f);
     Viewport& viewport = cam.gameObject().addComponent<Viewport>();

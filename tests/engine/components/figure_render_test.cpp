@@ -135,6 +135,23 @@ TEST_F(FigureRenderTest, SkinFlipAndTintChangeThePicture) {
     EXPECT_EQ(differingPixels(plain, render()), 0);
 }
 
+TEST_F(FigureRenderTest, AnActorIsDrawnAtItsMaterialsRenderOrder) {
+    SkeletonAnimationComponent& actor = zombie();
+    actor.skeleton().setAnimation("idle", true);
+    actor.gameObject().getComponent<MaterialComponent>()->material().setRenderQueue(3001);
+    DrawList list;
+    collectSceneDraws(engine_.world(), list, nullptr, nullptr);
+    ASSERT_GT(list.size(), 3u);
+    for (const DrawList::Entry& entry : list.entries()) {
+        EXPECT_EQ(entry.order.renderOrder, 3001);
+    }
+    // Disabled, it draws nothing.
+    actor.setEnabled(false);
+    DrawList hidden;
+    collectSceneDraws(engine_.world(), hidden, nullptr, nullptr);
+    EXPECT_EQ(hidden.size(), 0u);
+}
+
 TEST(ActorFigureTest, AnimationNamesOfTheBattleTellTheAction) {
     const std::pair<const char*, ActorAction> cases[] = {
         {"", ActorAction::None},

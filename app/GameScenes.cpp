@@ -18,6 +18,7 @@
 #include "engine/resources/resources.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/sprite.hpp"
+#include "map/DialogPopup.hpp"
 #include "map/MapUIElements.hpp"
 #include "online/FacebookConnectPopup.hpp"
 
@@ -87,6 +88,14 @@ void buildMap(engine::World& world) {
     engine::GameObject& invitation = world.createObject("FacebookConnectPopup", &popups.gameObject());
     popups.fbConnectPopup = &invitation.addComponent<FacebookConnectPopup>();
     invitation.setActive(false);
+    engine::GameObject& story = world.createObject("DialogPopup", &popups.gameObject());
+    auto& dialog = story.addComponent<DialogPopup>();
+    engine::GameObject& line = world.createObject("ActorText", &story);
+    auto& text = line.addComponent<engine::Label>();
+    text.setWrapWidth(600);
+    dialog.actorText = &text;
+    popups.dialogPopup = &dialog;
+    story.setActive(false);
 }
 
 void buildBattle(engine::World& world) {

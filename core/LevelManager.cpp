@@ -17,6 +17,7 @@
 #include "engine/log/log.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/ui/label.hpp"
+#include "map/DialogPopup.hpp"
 #include "map/MapUIElements.hpp"
 #include "online/AdvertManager.hpp"
 #include "online/FacebookConnectPopup.hpp"
@@ -280,7 +281,13 @@ void LevelManager::ShowEndingDialog() {
     if (!EndingDialogDue()) {
         return;
     }
-    // The dialog player comes with the map; until the scene has one there is nothing to show.
+    PopupsContainer* popups = popupContainer.get();
+    DialogPopup* dialog = popups != nullptr ? popups->dialogPopup.get() : nullptr;
+    if (dialog == nullptr) {
+        return;
+    }
+    dialog->dialogId = endingDialogId;
+    dialog->show(true);
 }
 
 void LevelManager::UnbusyMap() {

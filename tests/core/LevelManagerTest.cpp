@@ -274,6 +274,36 @@ TEST_F(LevelManagerTest, TheEndingDialogIsDueOnlyAfterTheLastMissionUntilShown) 
     }
 }
 
+TEST_F(LevelManagerTest, EveryMapLoadAfterTheLastMissionShowsTheEndingDialogUntilItIsRecorded) {
+    struct Case {
+        std::int32_t lastLevelComplete;
+        bool shown;
+    };
+    for (const Case c : {Case{260, true}, Case{259, false}}) {
+        SCOPED_TRACE(c.lastLevelComplete);
+        restartRun();
+        LevelManager::Instance();
+        EncryptedPlayerPrefs::SetInt("lastLevelComplete", c.lastLevelComplete);
+        startOnMap();
+        for (int visit = 0; visit < 2; ++visit) {
+            scenario->engine().loadScene("_zombies");
+            scenario->runFrames(1);
+            scenario->engine().loadScene("_map");
+            scenario->runSeconds(0.6f);
+            DialogPopup* dialog = scenario->findComponent<DialogPopup>(engine::Inactive::Include);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->gameObject().activeSelf(), c.shown) << "visit " << visit;
+            EXPECT_EQ(dialog->dialogId, c.shown ? LevelManager::endingDialogId : 0);
+        }
+    }
+    // Once the dialog has recorded itself, the next map load shows nothing.
+    EncryptedPlayerPrefs::SetInt("lastLevelComplete", 260);
+    EncryptedPlayerPrefs::SetInt("dialogShown777", 1);
+    scenario->engine().loadScene("_map");
+    scenario->runSeconds(0.6f);
+    EXPECT_FALSE(scenario->findComponent<DialogPopup>(engine::Inactive::Include)->gameObject().activeSelf());
+}
+
 TEST_F(LevelManagerTest, TheBackKeyQuitsOnTheMapAndDoesNothingInBattle) {
     startOnMap();
     scenario->engine().loadScene("_zombies");

@@ -27,6 +27,7 @@
 #include "engine/localization/system_language.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/ui/label.hpp"
+#include "map/DialogPopup.hpp"
 #include "map/MapUIElements.hpp"
 #include "online/FacebookConnectPopup.hpp"
 #include "tests/core/FakePreferenceStore.hpp"
@@ -107,6 +108,9 @@ inline void buildMap(engine::World& world) {
     engine::GameObject& invitation = world.createObject("FacebookConnectPopup", &popupsObject);
     popups.fbConnectPopup = &invitation.addComponent<FacebookConnectPopup>();
     invitation.setActive(false);
+    engine::GameObject& story = world.createObject("DialogPopup", &popupsObject);
+    popups.dialogPopup = &story.addComponent<DialogPopup>();
+    story.setActive(false);
 }
 
 inline void buildBattle(engine::World& world) {

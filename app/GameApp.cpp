@@ -8,13 +8,22 @@
 #include <memory>
 
 #include "app/GameScenes.hpp"
+#include "core/EncryptedPlayerPrefs.hpp"
 #include "engine/assets/asset_manifest_loader.hpp"
+#include "engine/audio/audio_system.hpp"
+#include "engine/audio/sdl_audio_backend.hpp"
+#include "engine/components/audio_pump.hpp"
 #include "engine/config/settings.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/input/sdl_input.hpp"
+#include "engine/localization/localization.hpp"
 #include "engine/log/log.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/schedule/fixed_step_runner.hpp"
 #include "engine/storage/user_preference_store.hpp"
+#include "engine/ui/scene_drawer.hpp"
+#include "engine/ui/ui_input_router.hpp"
+#include "engine/ui/widget_assets.hpp"
 #include "engine/util/random.hpp"
 #include "engine/video/headless_renderer.hpp"
 #include "engine/video/window_renderer.hpp"
@@ -58,12 +67,8 @@ void runWindowed(engine::Engine& engine, engine::FixedStepRunner& runner, std::i
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     std::int64_t frames = 0;
+    // SDL's events are polled by the input hook at the start of each frame.
     while (!engine.quitRequested() && (frameLimit < 0 || frames < frameLimit)) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT) engine.requestQuit();
-        }
-        if (engine.quitRequested()) break;
         const auto now = Clock::now();
         const double elapsed = std::chrono::duration<double>(now - last).count();
         last = now;
@@ -89,14 +94,14 @@ int runGame(const CommandLine& options) {
     engine::Settings::setCurrent(std::move(*settings));
 
     const fs::path manifestFile = dataDir / "AssetManifest.xml";
-    engine::AssetManifest manifest;
+    auto manifest = std::make_shared<engine::AssetManifest>();
     if (fs::exists(manifestFile)) {
         auto loaded = engine::loadAssetManifest(manifestFile.string());
         if (!loaded.ok()) {
             std::cerr << "game: the asset manifest is damaged:\n" << loaded.describeErrors() << std::endl;
             return kExitConfig;
         }
-        manifest = std::move(*loaded.manifest);
+        *manifest = std::move(*loaded.manifest);
     } else {
         engine::logWarning() << "no asset manifest at " << manifestFile.string() << ": plain looks are used";
     }
@@ -108,6 +113,7 @@ int runGame(const CommandLine& options) {
     if (!options.saveDir.empty()) saveDirOverride = fs::path(options.saveDir);
     auto opened = engine::openUserPreferenceStore(saveDirOverride);
     std::shared_ptr<engine::PreferenceStore> store = std::move(opened.store);
+    EncryptedPlayerPrefs::InstallStore(store);
     const fs::path saveDir = saveDirOverride ? *saveDirOverride
                                              : engine::defaultUserDataDir().valueOr(fs::current_path());
 
@@ -116,6 +122,22 @@ int runGame(const CommandLine& options) {
 
     engine::Engine engine;
     engine::CurrentEngineScope current(engine);
+    engine.setService(manifest);
+    engine::setWidgetManifest(manifest.get());
+    engine.setService(std::make_shared<engine::Localization>(dataDir / "localization"));
+
+    engine::SdlAudioOptions audioOptions;
+    audioOptions.dataDirectory = dataDir;
+    auto audio = engine::AudioSystem::create(engine::openAudioBackend(headless, audioOptions));
+    audio->setClips(manifest->clips);
+    engine::installAudio(engine, audio);
+
+    engine::SdlInput sdlInput(engine.input());
+    engine::Renderer* drawing = renderer.get();
+    sdlInput.install(
+        engine, [drawing] { return drawing ? drawing->mapping() : engine::CanvasMapping(); }, !headless);
+    engine::PointerRouter pointerRouter(engine);
+    engine::SceneDrawer sceneDrawer(engine, renderer.get(), manifest.get());
     engine.hooks().add(engine::FramePhase::FrameEnd, [store](engine::Engine&, float) { store->flush(); });
     registerGameScenes(engine);
     if (!engine.loadSceneNow(kFirstScene)) {
@@ -143,6 +165,8 @@ int runGame(const CommandLine& options) {
             exitCode = kExitConfig;
         }
     }
+    engine.shutdown();
+    engine::setWidgetManifest(nullptr);
     store->flush();
     return exitCode;
 }

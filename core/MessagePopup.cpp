@@ -151,7 +151,10 @@ void MessagePopup::showSurvivalButton() {
     if (engine::Sprite* marker = button->pointer.get()) {
         marker->gameObject().setActive(true);
     }
-    if (engine::Camera* camera = missions->uiCamera.get()) {
+    if (engine::DraggableCamera* camera = missions->uiCamera.get()) {
+        if (engine::Viewport* viewport = camera->gameObject().getComponent<engine::Viewport>()) {
+            viewport->setFullSize(kSurvivalViewSize);
+        }
         // The world origin seen from the button, negated: the camera offset that centres the button.
         const engine::Vec3 origin = button->transform().inverseTransformPoint({0.0f, 0.0f, 0.0f});
         camera->transform().setLocalPosition(-origin);

@@ -58,6 +58,8 @@ class MessagePopup : public engine::Component {
     static bool HasAction(MessageType type);
     // The caption's place while it shows the action text.
     static constexpr engine::Vec3 kActionCaptionPosition{0.0f, -80.0f, 0.0f};
+    // The map view's fullSize while the survival announcement centres the survival button.
+    static constexpr float kSurvivalViewSize = 0.7f;
 
   protected:
     void onEnable() override;

@@ -4,6 +4,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "map/SliderButton.hpp"
 
 namespace {
@@ -92,5 +93,5 @@ void TutorialPopup::springToPage(int page, float strength) {
     if (target == nullptr) {
         return;
     }
-    engine().tweens().spring(*view, -target->gameObject().transform().localPosition(), strength);
+    engine::springPanel(*view, -target->transform().localPosition(), strength);
 }

@@ -22,8 +22,8 @@ class TutorialPopup : public engine::Component {
     static constexpr int kPageCount = 5;
 
     engine::ComponentRef<LevelManager> LM;
-    // The object that holds the pages side by side; springing it to minus a page's local position
-    // shows that page.
+    // The scroll view's object, which holds the pages side by side; springing it to minus a page's
+    // local position shows that page.
     engine::ObjectHandle scrollView;
     // The pages in order: page k is tuts[k - 1].
     std::vector<engine::ComponentRef<TutorialPage>> tuts;

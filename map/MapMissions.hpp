@@ -3,7 +3,7 @@
 // and the map camera; the missions, the pointer walk and the clicks come with the map.
 
 #include "engine/core/component.hpp"
-#include "engine/ui/camera.hpp"
+#include "engine/ui/draggable_camera.hpp"
 
 class MissionButton;
 
@@ -11,6 +11,7 @@ class MapMissions : public engine::Component {
   public:
     // The button of the survival mode.
     engine::ComponentRef<MissionButton> survivalButton;
-    // The map camera; its object's local position is where the map is looked at.
-    engine::ComponentRef<engine::Camera> uiCamera;
+    // The draggable map camera; its object's local position is where the map is looked at, and the
+    // Viewport on that object sets how much of the map it shows.
+    engine::ComponentRef<engine::DraggableCamera> uiCamera;
 };

@@ -185,6 +185,7 @@ TEST_F(MessagePopupTest, TheSurvivalActionShowsTheSurvivalButtonAndCentresTheCam
     EXPECT_TRUE(button.pointer->gameObject().activeSelf());
     // The button sits at (320, -460) in the world: the camera goes there.
     EXPECT_EQ(missions.uiCamera->transform().localPosition(), (engine::Vec3{320.0f, -460.0f, 0.0f}));
+    EXPECT_FLOAT_EQ(missions.uiCamera->gameObject().getComponent<engine::Viewport>()->fullSize(), 0.7f);
 }
 
 TEST_F(MessagePopupTest, TheNoneActionDoesNothing) {

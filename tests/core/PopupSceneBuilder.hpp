@@ -14,7 +14,9 @@
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/camera.hpp"
+#include "engine/ui/draggable_camera.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "engine/ui/sprite.hpp"
 #include "map/DialogPopup.hpp"
 #include "map/MapMissions.hpp"
@@ -88,6 +90,7 @@ inline void buildTutorialPopup(engine::World& world, PopupsContainer& popups) {
     auto& tutorial = hiddenPopup<TutorialPopup>(world, popups, "TutorialPopup");
     engine::GameObject& root = tutorial.gameObject();
     engine::GameObject& view = world.createObject("ScrollView", &root);
+    view.addComponent<engine::ScrollView>();
     tutorial.scrollView = view.handle();
     for (int page = 1; page <= TutorialPopup::kPageCount; ++page) {
         engine::GameObject& object = world.createObject("Page" + std::to_string(page), &view);
@@ -119,7 +122,8 @@ inline void buildPages(engine::World& world, PopupsContainer& popups) {
     popups.dialogPopup = &dialog;
 }
 
-// The survival button at (300, -500) inside a map panel moved to (20, 40), and the map camera.
+// The survival button at (300, -500) inside a map panel moved to (20, 40), and the map camera
+// with its viewport.
 inline MapMissions& buildMapMissions(engine::World& world) {
     engine::GameObject& map = world.createObject("MapMissions");
     auto& missions = map.addComponent<MapMissions>();
@@ -135,7 +139,10 @@ inline MapMissions& buildMapMissions(engine::World& world) {
     button.pointer = &marker.addComponent<engine::Sprite>();
     marker.setActive(false);
     missions.survivalButton = &button;
-    missions.uiCamera = &world.createObject("MapCamera").addComponent<engine::Camera>();
+    engine::GameObject& camera = world.createObject("MapCamera");
+    camera.addComponent<engine::Camera>();
+    camera.addComponent<engine::Viewport>();
+    missions.uiCamera = &camera.addComponent<engine::DraggableCamera>();
     return missions;
 }
 

@@ -1,15 +1,16 @@
 #include "app/GameScenes.hpp"
 
+#include "app/ScenePopups.hpp"
+
 #include <string>
+#include <utility>
 
 #include "achievements/GPGSAuthenticate.hpp"
 #include "core/EncryptedPlayerPrefs.hpp"
-#include "core/InternetChecker.hpp"
 #include "core/LevelData.hpp"
 #include "core/MapLevelData.hpp"
 #include "core/NumberLabel.hpp"
 #include "core/PlayerPrefs.hpp"
-#include "core/PopupsContainer.hpp"
 #include "core/Preloader.hpp"
 #include "core/TZScreen.hpp"
 #include "engine/components/audio_source_component.hpp"
@@ -18,9 +19,7 @@
 #include "engine/resources/resources.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/sprite.hpp"
-#include "map/DialogPopup.hpp"
 #include "map/MapUIElements.hpp"
-#include "online/FacebookConnectPopup.hpp"
 
 namespace app {
 namespace {
@@ -59,14 +58,6 @@ engine::ComponentRef<NumberLabel> counter(engine::World& world, engine::GameObje
     return &object.addComponent<NumberLabel>();
 }
 
-// The popups every scene shares, with the scene's connectivity probe.
-PopupsContainer& buildPopups(engine::World& world) {
-    engine::GameObject& root = world.createObject("PopupsContainer");
-    auto& popups = root.addComponent<PopupsContainer>();
-    popups.internetChecker = &world.createObject("InternetChecker", &root).addComponent<InternetChecker>();
-    return popups;
-}
-
 void buildMap(engine::World& world) {
     engine::GameObject& sounds = world.createObject("MapLevelData");
     sounds.addComponent<engine::AudioSourceComponent>();
@@ -84,29 +75,60 @@ void buildMap(engine::World& world) {
     elements._cashLabel = counter(world, ui, "CashLabel", -200.0f);
     elements._goldLabel = counter(world, ui, "GoldLabel", 200.0f);
 
-    PopupsContainer& popups = buildPopups(world);
-    engine::GameObject& invitation = world.createObject("FacebookConnectPopup", &popups.gameObject());
-    popups.fbConnectPopup = &invitation.addComponent<FacebookConnectPopup>();
-    invitation.setActive(false);
-    engine::GameObject& story = world.createObject("DialogPopup", &popups.gameObject());
-    auto& dialog = story.addComponent<DialogPopup>();
-    engine::GameObject& line = world.createObject("ActorText", &story);
-    auto& text = line.addComponent<engine::Label>();
-    text.setWrapWidth(600);
-    dialog.actorText = &text;
-    popups.dialogPopup = &dialog;
-    story.setActive(false);
+    buildMapPopups(world, buildSharedPopups(world));
 }
 
 void buildBattle(engine::World& world) {
     engine::GameObject& holder = world.createObject("LevelData");
     holder.addComponent<engine::AudioSourceComponent>();
     auto& clips = holder.addComponent<LevelData>();
-    clips.buttonClick = sound("buttonClick");
-    clips.popupClose = sound("popupClose");
-    clips.sliderSwipe = sound("sliderSwipe");
-    clips.counter = sound("counter");
-    buildPopups(world);
+    using Clip = std::string LevelData::*;
+    static const std::pair<Clip, const char*> battleClips[] = {
+        {&LevelData::hatchConcreteSlide, "hatchConcreteSlide"},
+        {&LevelData::hatchFallDown, "hatchFallDown"},
+        {&LevelData::buttonClick, "buttonClick"},
+        {&LevelData::sliderSwipe, "sliderSwipe"},
+        {&LevelData::popupClose, "popupClose"},
+        {&LevelData::levelUp, "levelUp"},
+        {&LevelData::counter, "counter"},
+        {&LevelData::countdownAlert, "countdownAlert"},
+        {&LevelData::coundownAlarm, "coundownAlarm"},
+        {&LevelData::coundownZero, "coundownZero"},
+        {&LevelData::countdownTick, "countdownTick"},
+        {&LevelData::missionFailed, "missionFailed"},
+        {&LevelData::missionWon, "missionWon"},
+        {&LevelData::blockFall, "blockFall"},
+        {&LevelData::swipeBlock, "swipeBlock"},
+        {&LevelData::electricity, "electricity"},
+        {&LevelData::chainStart, "chainStart"},
+        {&LevelData::chainBreak, "chainBreak"},
+        {&LevelData::slimeStart, "slimeStart"},
+        {&LevelData::slimeBreak, "slimeBreak"},
+        {&LevelData::fixedStart, "fixedStart"},
+        {&LevelData::specBlockActivate, "specBlockActivate"},
+        {&LevelData::powerupReady, "powerupReady"},
+        {&LevelData::powerupActivate, "powerupActivate"},
+        {&LevelData::hearbeat, "hearbeat"},
+        {&LevelData::missileLaunch, "missileLaunch"},
+        {&LevelData::missileExplode, "missileExplode"},
+        {&LevelData::minigun, "minigun"},
+        {&LevelData::medkitThrow, "medkitThrow"},
+        {&LevelData::medkitUse, "medkitUse"},
+        {&LevelData::flamethrower, "flamethrower"},
+        {&LevelData::icethrower, "icethrower"},
+        {&LevelData::busArrive, "busArrive"},
+        {&LevelData::setupWall, "setupWall"},
+        {&LevelData::destroyWall, "destroyWall"},
+        {&LevelData::meatSlap, "meatSlap"},
+        {&LevelData::steamAudio, "steamAudio"},
+    };
+    for (const auto& [field, name] : battleClips) {
+        clips.*field = sound(name);
+    }
+    for (int combo = 1; combo <= 7; ++combo) {
+        clips.comboSounds.push_back("combo" + std::to_string(combo));
+    }
+    buildSharedPopups(world);
 }
 
 }  // namespace

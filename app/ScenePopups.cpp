@@ -1,0 +1,178 @@
+#include "app/ScenePopups.hpp"
+
+#include <string>
+
+#include "core/ConfirmPopup.hpp"
+#include "core/InternetChecker.hpp"
+#include "core/LoadingPopup.hpp"
+#include "core/MessagePopup.hpp"
+#include "core/PopupsContainer.hpp"
+#include "core/TutorialPopup.hpp"
+#include "engine/core/world.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "engine/ui/sprite.hpp"
+#include "map/DialogPopup.hpp"
+#include "map/SliderButton.hpp"
+#include "online/FacebookConnectPopup.hpp"
+#include "upgrades/BusPopup.hpp"
+#include "upgrades/HeroPopup.hpp"
+#include "upgrades/WallPopup.hpp"
+
+namespace app {
+namespace {
+
+constexpr float kPageSpacing = 720.0f;
+
+template <class T>
+T& hiddenPopup(engine::World& world, PopupsContainer& popups, const char* name) {
+    engine::GameObject& object = world.createObject(name, &popups.gameObject());
+    T& popup = object.addComponent<T>();
+    object.setActive(false);
+    return popup;
+}
+
+engine::Label& childLabel(engine::World& world, engine::GameObject& parent, const char* name,
+                          float y = 0.0f) {
+    engine::GameObject& object = world.createObject(name, &parent);
+    object.transform().setLocalPosition({0.0f, y, 0.0f});
+    auto& label = object.addComponent<engine::Label>();
+    label.setWrapWidth(560);
+    return label;
+}
+
+engine::Sprite& backdrop(engine::World& world, engine::GameObject& parent, int width, int height) {
+    auto& panel = world.createObject("Background", &parent).addComponent<engine::Sprite>();
+    panel.setSpriteName("popup_background");
+    panel.setSize(width, height);
+    panel.setDepth(-1);
+    return panel;
+}
+
+void buildMessagePopup(engine::World& world, PopupsContainer& popups) {
+    engine::GameObject& box = world.createObject("MessagePopup", &popups.gameObject());
+    auto& message = box.addComponent<MessagePopup>();
+    backdrop(world, box, 600, 500);
+    message.title = &childLabel(world, box, "Title", 180.0f);
+    message.message = &childLabel(world, box, "Message", 60.0f);
+    engine::GameObject& picture = world.createObject("Picture", &box);
+    picture.transform().setLocalPosition({0.0f, -80.0f, 0.0f});
+    message.sprite = &picture.addComponent<engine::Sprite>();
+    picture.addComponent<engine::Button>().addClickHandler(
+        [ref = engine::ComponentRef<MessagePopup>(&message)](engine::Button&) {
+            if (MessagePopup* popup = ref.get()) {
+                popup->OnMessageButtonClick();
+            }
+        });
+    message.spriteLabel = &childLabel(world, box, "PictureCaption", -80.0f);
+    engine::GameObject& close = world.createObject("CloseButton", &box);
+    close.transform().setLocalPosition({260.0f, 210.0f, 0.0f});
+    close.addComponent<engine::Sprite>().setSpriteName("button_close");
+    close.addComponent<engine::Button>().addClickHandler(
+        [ref = engine::ComponentRef<MessagePopup>(&message)](engine::Button&) {
+            if (MessagePopup* popup = ref.get()) {
+                popup->OnButtonCloseClick();
+            }
+        });
+    popups.messagePopup = &message;
+    box.setActive(false);
+}
+
+void buildLoadingPopup(engine::World& world, PopupsContainer& popups) {
+    auto& loading = hiddenPopup<LoadingPopup>(world, popups, "LoadingPopup");
+    loading.loader = &world.createObject("Loader", &loading.gameObject()).addComponent<engine::Sprite>();
+    loading.loader->setSpriteName("loader");
+    loading.infoLabel = &childLabel(world, loading.gameObject(), "Info", -120.0f);
+    popups.loadingPopup = &loading;
+}
+
+void buildConfirmPopup(engine::World& world, PopupsContainer& popups) {
+    auto& confirm = hiddenPopup<ConfirmPopup>(world, popups, "ConfirmPopup");
+    backdrop(world, confirm.gameObject(), 600, 360);
+    confirm.messageLabel = &childLabel(world, confirm.gameObject(), "Question", 40.0f);
+    popups.confirmPopup = &confirm;
+}
+
+// The slider refers to its scroll view by object or by component, depending on its version.
+[[maybe_unused]] void wireScrollView(engine::ObjectHandle& field, engine::GameObject& view,
+                                     engine::ScrollView&) {
+    field = view.handle();
+}
+[[maybe_unused]] void wireScrollView(engine::ComponentRef<engine::ScrollView>& field, engine::GameObject&,
+                                     engine::ScrollView& scroll) {
+    field = &scroll;
+}
+
+SliderButton& arrow(engine::World& world, engine::GameObject& parent, const char* name,
+                    SliderButton::Direction direction, float x) {
+    engine::GameObject& object = world.createObject(name, &parent);
+    object.transform().setLocalPosition({x, -500.0f, 0.0f});
+    auto& button = object.addComponent<SliderButton>();
+    button.direction = direction;
+    button.label = &childLabel(world, object, "Caption");
+    object.addComponent<engine::Button>();
+    return button;
+}
+
+void buildTutorialPopup(engine::World& world, PopupsContainer& popups) {
+    auto& tutorial = hiddenPopup<TutorialPopup>(world, popups, "TutorialPopup");
+    engine::GameObject& root = tutorial.gameObject();
+    engine::GameObject& view = world.createObject("ScrollView", &root);
+    wireScrollView(tutorial.scrollView, view, view.addComponent<engine::ScrollView>());
+    for (int page = 1; page <= TutorialPopup::kPageCount; ++page) {
+        engine::GameObject& object = world.createObject("Page" + std::to_string(page), &view);
+        object.transform().setLocalPosition({kPageSpacing * static_cast<float>(page - 1), 0.0f, 0.0f});
+        auto& picture = object.addComponent<engine::Sprite>();
+        picture.setSpriteName("tutorial_page" + std::to_string(page));
+        picture.setSize(600, 900);
+        tutorial.tuts.push_back(&object.addComponent<TutorialPage>());
+    }
+    tutorial.nextButton = &arrow(world, root, "NextArrow", SliderButton::Direction::NEXT, 250.0f);
+    tutorial.prevButton = &arrow(world, root, "PrevArrow", SliderButton::Direction::PREV, -250.0f);
+    for (SliderButton* button : {tutorial.nextButton.get(), tutorial.prevButton.get()}) {
+        button->gameObject().getComponent<engine::Button>()->addClickHandler(
+            [ref = engine::ComponentRef<TutorialPopup>(&tutorial)](engine::Button&) {
+                if (TutorialPopup* popup = ref.get()) {
+                    popup->OnSliderButtonClick();
+                }
+            });
+    }
+    engine::GameObject& close = world.createObject("CloseButton", &root);
+    close.transform().setLocalPosition({280.0f, 560.0f, 0.0f});
+    close.addComponent<engine::Sprite>().setSpriteName("button_close");
+    close.addComponent<engine::Button>().addClickHandler(
+        [ref = engine::ComponentRef<TutorialPopup>(&tutorial)](engine::Button&) {
+            if (TutorialPopup* popup = ref.get()) {
+                popup->OnButtonCloseClick();
+            }
+        });
+    tutorial.closeButton = close.handle();
+    popups.tutorialPopup = &tutorial;
+}
+
+}  // namespace
+
+PopupsContainer& buildSharedPopups(engine::World& world) {
+    engine::GameObject& root = world.createObject("PopupsContainer");
+    auto& popups = root.addComponent<PopupsContainer>();
+    popups.internetChecker = &world.createObject("InternetChecker", &root).addComponent<InternetChecker>();
+    buildMessagePopup(world, popups);
+    buildLoadingPopup(world, popups);
+    buildConfirmPopup(world, popups);
+    buildTutorialPopup(world, popups);
+    return popups;
+}
+
+void buildMapPopups(engine::World& world, PopupsContainer& popups) {
+    popups.busPopup = &hiddenPopup<BusPopup>(world, popups, "BusPopup");
+    popups.wallPopup = &hiddenPopup<WallPopup>(world, popups, "WallPopup");
+    popups.heroPopup = &hiddenPopup<HeroPopup>(world, popups, "HeroPopup");
+    popups.fbConnectPopup = &hiddenPopup<FacebookConnectPopup>(world, popups, "FacebookConnectPopup");
+    auto& dialog = hiddenPopup<DialogPopup>(world, popups, "DialogPopup");
+    engine::Label& line = childLabel(world, dialog.gameObject(), "ActorText", -400.0f);
+    dialog.actorText = &line;
+    popups.dialogPopup = &dialog;
+}
+
+}  // namespace app

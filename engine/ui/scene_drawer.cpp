@@ -50,8 +50,8 @@ DrawContext rootDrawContext(const std::map<int, ViewTransform>& views, const Ass
 void collectSceneDraws(World& world, DrawList& list, const AssetManifest* manifest, Renderer* renderer,
                        PictureTextures* pictures) {
     const std::map<int, ViewTransform> views = collectCameraViews(world);
-    const DrawContext root =
-        rootDrawContext(views, manifest != nullptr ? manifest : widgetManifest(), renderer, pictures);
+    const DrawContext root = rootDrawContext(
+        views, manifest != nullptr ? manifest : manifestFor(world.engine()), renderer, pictures);
     visitDrawTree(world, root, [&](GameObject& object, const DrawContext& context) {
         for (Component* component : object.getComponents<Component>()) {
             if (!component->enabled()) {

@@ -29,7 +29,7 @@ class SceneDrawer {
   public:
     // Installs the Draw hook on `engine`. renderer may be null: the frame is then collected (see
     // lastFrame) but not rendered. The manifest and renderer must outlive the drawer; the drawer
-    // must be destroyed before the engine. Without a manifest the installed widget manifest is used.
+    // must be destroyed before the engine. Without a manifest the engine's (widget_assets.hpp) is used.
     SceneDrawer(Engine& engine, Renderer* renderer, const AssetManifest* manifest);
     ~SceneDrawer();
     SceneDrawer(const SceneDrawer&) = delete;

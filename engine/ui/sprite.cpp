@@ -12,7 +12,7 @@ void Sprite::setFillAmount(float amount) {
 }
 
 void Sprite::makePixelPerfect() {
-    makePixelPerfect(widgetManifest());
+    makePixelPerfect(manifestFor(engine()));
 }
 
 void Sprite::makePixelPerfect(const AssetManifest* manifest) {
@@ -27,7 +27,7 @@ void Sprite::drawWidget(DrawList& list, const DrawContext& context, const DrawOr
     if (spriteName_.empty() || width() == 0 || height() == 0) {
         return;
     }
-    const AssetManifest* manifest = context.manifest != nullptr ? context.manifest : widgetManifest();
+    const AssetManifest* manifest = context.manifest != nullptr ? context.manifest : manifestFor(engine());
     SpriteDraw draw = spriteFromLook(spriteLookFor(manifest, spriteName_), placement(context));
     draw.fill = fill_;
     draw.appearance = context.appearance(color().opaqueRgba());

@@ -23,8 +23,8 @@ class Sprite : public Widget {
     bool invertFill() const { return fill_.inverted; }
     void setInvertFill(bool inverted) { fill_.inverted = inverted; }
 
-    // Sizes the widget to its picture's own pixel size (from the installed widget manifest, or the
-    // given one; a name the manifest lacks gets its fallback look's size).
+    // Sizes the widget to its picture's own pixel size (from the engine's manifest, see
+    // widget_assets.hpp, or the given one; a name the manifest lacks gets its fallback look's size).
     void makePixelPerfect();
     void makePixelPerfect(const AssetManifest* manifest);
 

@@ -43,7 +43,7 @@ void TextureWidget::drawWidget(DrawList& list, const DrawContext& context, const
     if (path_.empty()) {
         return;
     }
-    const AssetManifest* manifest = context.manifest != nullptr ? context.manifest : widgetManifest();
+    const AssetManifest* manifest = context.manifest != nullptr ? context.manifest : manifestFor(engine());
     PictureDraw draw;
     draw.picture = pictureLookFor(manifest, path_);
     draw.placement = placement(context);

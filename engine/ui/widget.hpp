@@ -51,7 +51,6 @@ class Widget : public Component, public Drawable, public DrawScope, public Alpha
 
     Color color() const { return color_; }
     void setColor(Color color) { color_ = color; }
-    void setColor(Rgba color) { color_ = Color::fromRgba(color); }
 
     float alpha() const override { return color_.a; }
     void setAlpha(float alpha) override { color_.a = alpha; }

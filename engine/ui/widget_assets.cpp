@@ -1,5 +1,6 @@
 #include "engine/ui/widget_assets.hpp"
 
+#include "engine/core/engine.hpp"
 #include "engine/video/fallback_look.hpp"
 
 namespace engine {
@@ -13,6 +14,13 @@ void setWidgetManifest(const AssetManifest* manifest) {
 }
 
 const AssetManifest* widgetManifest() {
+    return installedManifest;
+}
+
+const AssetManifest* manifestFor(const Engine& engine) {
+    if (const AssetManifest* service = engine.service<AssetManifest>()) {
+        return service;
+    }
     return installedManifest;
 }
 

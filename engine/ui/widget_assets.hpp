@@ -1,7 +1,7 @@
 #pragma once
-// The asset manifest that widgets look their sprite and picture names up in when they need a size
-// outside drawing (makePixelPerfect). The application (or a test) installs it once; drawing uses the
-// scene drawer's manifest, or this one when the drawer has none.
+// The asset manifest that widgets look their sprite and picture names up in: the engine's
+// AssetManifest service when it has one, else the manifest installed here (tests, tools). The scene
+// drawer's own manifest, when given, wins for drawing.
 
 #include <string>
 
@@ -9,9 +9,13 @@
 
 namespace engine {
 
+class Engine;
+
 // The manifest must outlive its use; null uninstalls.
 void setWidgetManifest(const AssetManifest* manifest);
 const AssetManifest* widgetManifest();
+// The engine's manifest service, else the installed manifest; may be null.
+const AssetManifest* manifestFor(const Engine& engine);
 
 // The look of a sprite name: the manifest's entry, or the stable fallback look of the name.
 SpriteLook spriteLookFor(const AssetManifest* manifest, const std::string& spriteName);

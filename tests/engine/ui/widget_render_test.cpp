@@ -219,6 +219,15 @@ TEST_F(WidgetRender, PixelPerfectTakesThePictureSize) {
     s.setSize(-5, 10);
     EXPECT_EQ(s.width(), 0);
 
+    // The engine's manifest service comes before the installed one.
+    auto service = std::make_shared<AssetManifest>();
+    service->sprites["odd_size"] = flatLook("odd_size", {1, 2, 3, 255}, 11, 13);
+    engine_.setService(service);
+    s.setSpriteName("odd_size");
+    s.makePixelPerfect();
+    EXPECT_EQ(s.width(), 11);
+    EXPECT_EQ(s.height(), 13);
+
     TextureWidget& avatar = object("Avatar").addComponent<TextureWidget>();
     avatar.setPicture(makePicture(RgbaImage(12, 7, {1, 2, 3, 255})));
     avatar.makePixelPerfect();

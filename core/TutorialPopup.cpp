@@ -4,7 +4,6 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
-#include "engine/ui/scroll_view.hpp"
 #include "map/SliderButton.hpp"
 
 namespace {
@@ -84,7 +83,7 @@ void TutorialPopup::captionNextButton() {
 }
 
 void TutorialPopup::springToPage(int page, float strength) {
-    engine::GameObject* view = scrollView.get();
+    engine::ScrollView* view = scrollView.get();
     const std::size_t index = static_cast<std::size_t>(page - 1);
     if (view == nullptr || page < 1 || index >= tuts.size()) {
         return;
@@ -93,5 +92,5 @@ void TutorialPopup::springToPage(int page, float strength) {
     if (target == nullptr) {
         return;
     }
-    engine::springPanel(*view, -target->transform().localPosition(), strength);
+    view->springTo(-target->transform().localPosition(), strength);
 }

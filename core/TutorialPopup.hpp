@@ -7,6 +7,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/vec.hpp"
+#include "engine/ui/scroll_view.hpp"
 
 class LevelManager;
 class SliderButton;
@@ -22,9 +23,8 @@ class TutorialPopup : public engine::Component {
     static constexpr int kPageCount = 5;
 
     engine::ComponentRef<LevelManager> LM;
-    // The scroll view's object, which holds the pages side by side; springing it to minus a page's
-    // local position shows that page.
-    engine::ObjectHandle scrollView;
+    // Holds the pages side by side; springing it to minus a page's local position shows that page.
+    engine::ComponentRef<engine::ScrollView> scrollView;
     // The pages in order: page k is tuts[k - 1].
     std::vector<engine::ComponentRef<TutorialPage>> tuts;
     engine::ComponentRef<SliderButton> nextButton;

@@ -90,8 +90,7 @@ inline void buildTutorialPopup(engine::World& world, PopupsContainer& popups) {
     auto& tutorial = hiddenPopup<TutorialPopup>(world, popups, "TutorialPopup");
     engine::GameObject& root = tutorial.gameObject();
     engine::GameObject& view = world.createObject("ScrollView", &root);
-    view.addComponent<engine::ScrollView>();
-    tutorial.scrollView = view.handle();
+    tutorial.scrollView = &view.addComponent<engine::ScrollView>();
     for (int page = 1; page <= TutorialPopup::kPageCount; ++page) {
         engine::GameObject& object = world.createObject("Page" + std::to_string(page), &view);
         object.transform().setLocalPosition(

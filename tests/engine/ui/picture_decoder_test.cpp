@@ -1,0 +1,60 @@
+// Downloaded picture bytes: good PNGs decode to their pixels; anything else is refused with a reason.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/ui/picture_decoder.hpp"
+
+namespace engine {
+namespace {
+
+std::string pngBytes(const RgbaImage& image) {
+    const std::string path = (std::filesystem::path(::testing::TempDir()) / "decoder_probe.png").string();
+    EXPECT_TRUE(writePng(path, image));
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(PictureDecoder, PngDecodesToItsPixels) {
+    RgbaImage image(3, 2, {10, 20, 30, 255});
+    image.set(2, 1, {200, 100, 50, 128});
+    const auto decoded = decodePicture(pngBytes(image));
+    ASSERT_TRUE(decoded) << decoded.error();
+    const Picture& picture = *decoded;
+    EXPECT_EQ(picture->width(), 3);
+    EXPECT_EQ(picture->height(), 2);
+    EXPECT_EQ(picture->at(0, 0), (Rgba{10, 20, 30, 255}));
+    EXPECT_EQ(picture->at(2, 1), (Rgba{200, 100, 50, 128}));
+}
+
+TEST(PictureDecoder, BadBytesAreRefusedWithAReason) {
+    const std::string good = pngBytes(RgbaImage(8, 8, {1, 2, 3, 255}));
+    std::string huge = good;
+    // IHDR width (bytes 16..19, big-endian) set to 100000: beyond the side limit.
+    huge[16] = 0;
+    huge[17] = 0x01;
+    huge[18] = static_cast<char>(0x86);
+    huge[19] = static_cast<char>(0xA0);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"text", "<html>Not Found</html>"},
+        {"truncated", good.substr(0, good.size() / 2)},
+        {"header only", good.substr(0, 8)},
+        {"oversized", huge},
+    };
+    for (const auto& c : cases) {
+        const auto decoded = decodePicture(c.bytes);
+        ASSERT_FALSE(decoded) << c.what;
+        EXPECT_NE(decoded.error().find("picture:"), std::string::npos) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace engine

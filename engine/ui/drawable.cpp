@@ -34,6 +34,9 @@ Placement DrawContext::place(const Transform& transform, float width, float heig
     placement.height = height * std::fabs(scale.y) * view.zoom;
     placement.pivot = pivot;
     placement.rotationDegrees = transform.rotationZ();
+    // A negative scale mirrors the box (a flipped character, a card turned over).
+    placement.flipX = scale.x < 0.0f;
+    placement.flipY = scale.y < 0.0f;
     return placement;
 }
 

@@ -36,21 +36,26 @@ void Label::drawWidget(DrawList& list, const DrawContext& context, const DrawOrd
     if (text_.empty()) {
         return;
     }
-    // Text is drawn upright at the size its object's vertical scale and the zoom give it.
     const float scale = std::fabs(transform().lossyScale().y) * context.view.zoom;
-    if (!(scale > 0.0f)) {
+    if (!(scale > 0.0f) || !std::isfinite(scale)) {
         return;
     }
+    // The text is built at the scale rounded up to a quarter and scaled down the rest of the way:
+    // sharp at any size, and a scale tween builds only a few pictures.
+    const float rasterScale = std::max(0.25f, std::ceil(scale * 4.0f) / 4.0f);
     TextDraw draw;
     draw.text = text_;
     draw.style = style();
-    draw.style.fontSize = std::clamp(static_cast<int>(std::lround(fontSize_ * scale)), 4, 256);
+    draw.style.fontSize = std::clamp(static_cast<int>(std::lround(fontSize_ * rasterScale)), 4, 256);
     if (draw.style.outlineWidth > 0) {
-        draw.style.outlineWidth = std::max(1, static_cast<int>(std::lround(outlineWidth_ * scale)));
+        draw.style.outlineWidth = std::max(1, static_cast<int>(std::lround(outlineWidth_ * rasterScale)));
     }
     draw.position = context.toCanvas(transform().position());
     draw.pivot = pivot();
-    draw.wrapWidth = wrapWidth_ > 0 ? std::max(1, static_cast<int>(std::lround(wrapWidth_ * scale))) : 0;
+    draw.wrapWidth =
+        wrapWidth_ > 0 ? std::max(1, static_cast<int>(std::lround(wrapWidth_ * rasterScale))) : 0;
+    draw.scale = scale / rasterScale;
+    draw.rotationDegrees = transform().rotationZ();
     draw.appearance = context.appearance({255, 255, 255, 255});
     list.add(order, std::move(draw));
 }

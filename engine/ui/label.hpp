@@ -3,7 +3,7 @@
 // "[ff0000]Bob[-]" or "<b>x</b>" show those characters, nothing in a text is read as markup.
 // The text block is placed by the widget's pivot on the object's origin; its lines are aligned
 // inside the block. The widget's width and height are the layout box (click areas, grids); the text
-// is not cut to it.
+// is not cut to it. The text scales and turns with its object.
 
 #include <string>
 

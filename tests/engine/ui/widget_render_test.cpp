@@ -110,6 +110,40 @@ TEST_F(WidgetRender, LabelOutlineUsesItsEffectColour) {
     EXPECT_GT(green, 50);
 }
 
+// The columns where the label's white glyphs show on its line.
+std::pair<int, int> inkSpan(const RgbaImage& image, float uiY) {
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        const Rgba c = image.at(x, static_cast<int>(uiToCanvas(0, uiY).y));
+        if (c.r > 200 && c.g > 200 && c.b > 200) {
+            last = x;
+            first = first < 0 ? x : first;
+        }
+    }
+    return {first, last};
+}
+
+TEST_F(WidgetRender, LabelsScaleWithTheirObjectAndReuseTheirPictures) {
+    Label& label = object("Damage").addComponent<Label>();
+    label.setText("-125");
+    label.setFontSize(24);
+    const auto [a0, a1] = inkSpan(frame(), 0.0f);
+    label.transform().setLocalScale({3, 3, 1});
+    const auto [b0, b1] = inkSpan(frame(), 0.0f);
+    ASSERT_GT(a1, a0);
+    EXPECT_NEAR(static_cast<float>(b1 - b0) / static_cast<float>(a1 - a0), 3.0f, 0.35f);
+
+    // A popup's scale tween from 0.7 to 1 builds a few text pictures, not one per frame.
+    const std::uint64_t before = renderer_->stats().textRasterizations;
+    for (int i = 0; i <= 20; ++i) {
+        const float s = 0.7f + 0.015f * static_cast<float>(i);
+        label.transform().setLocalScale({s, s, 1});
+        frame();
+    }
+    EXPECT_LE(renderer_->stats().textRasterizations - before, 3u);
+}
+
 TEST_F(WidgetRender, ChildrenFollowTheAlphaOfAnAncestor) {
     // A parent widget at alpha a fades its child sprite; a panel at alpha 0 hides its subtree.
     const struct {

@@ -234,9 +234,11 @@ void LevelManager::ReportStartupFault(const std::string& fault) {
     engine::GameObject& screen = world().createObject("StartupFault");
     auto& label = screen.addComponent<engine::Label>();
     label.setText("The game cannot start:\n" + fault);
-    label.setFontSize(20);
-    label.setWrapWidth(900);
+    label.setFontSize(22);
+    label.setWrapWidth(640);
     label.setColor(engine::kWhite);
+    // Over everything the scene draws.
+    label.setRenderOrder(100000);
 }
 
 void LevelManager::update(float) {

@@ -40,7 +40,8 @@ class LevelManager : public engine::Component {
     static LevelManager& Instance();
 
     // Why start-up stopped (a game-data table or the store's keys could not be used); none while
-    // start-up is sound. The fault is also logged and shown on screen, and LMLoaded stays false.
+    // start-up is sound. The fault is also logged and shown on screen, LMLoaded stays false and the
+    // map stays busy; the player can only quit. The run's owner may end the run on it.
     static const std::optional<std::string>& StartupFault();
 
     // One protected write of the first-run values, in their order of writing.

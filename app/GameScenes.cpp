@@ -54,7 +54,10 @@ engine::ComponentRef<NumberLabel> counter(engine::World& world, engine::GameObje
                                           float x) {
     engine::GameObject& object = world.createObject(name, &parent);
     object.transform().setLocalPosition({x, 600.0f, 0.0f});
-    object.addComponent<engine::Label>().setFontSize(32);
+    auto& label = object.addComponent<engine::Label>();
+    label.setFontSize(32);
+    // The layout's text until the counter first moves (a stored 0 never moves it).
+    label.setText("0");
     return &object.addComponent<NumberLabel>();
 }
 

@@ -29,6 +29,9 @@ class ScrollView : public Component, public PointerHandler {
 
     ScrollMovement movement() const { return movement_; }
     void setMovement(ScrollMovement movement) { movement_ = movement; }
+    // Off: the view moves only by springs and moveRelative (pages turned by arrows).
+    bool draggable() const { return draggable_; }
+    void setDraggable(bool draggable) { draggable_ = draggable; }
     bool restrictWithinPanel() const { return restrict_; }
     void setRestrictWithinPanel(bool restrict) { restrict_ = restrict; }
 
@@ -48,13 +51,14 @@ class ScrollView : public Component, public PointerHandler {
     // Called when a drag of the view ends (after the spring back has started).
     void setOnDragFinished(std::function<void()> callback) { onDragFinished_ = std::move(callback); }
 
-    bool wantsDrag(const PointerEvent& event) const override { return true; }
+    bool wantsDrag(const PointerEvent& event) const override { return draggable_; }
     void onPointerDragStart(const PointerEvent& event) override;
     void onPointerDrag(const PointerEvent& event) override;
     void onPointerDragEnd(const PointerEvent& event, GameObject* surface) override;
 
   private:
     ScrollMovement movement_ = ScrollMovement::Horizontal;
+    bool draggable_ = true;
     bool restrict_ = true;
     bool dragging_ = false;
     std::function<void()> onDragFinished_;

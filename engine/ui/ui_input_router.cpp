@@ -41,6 +41,20 @@ PointerHandler* asHandler(const ComponentRef<Component>& ref) {
     return dynamic_cast<PointerHandler*>(component);
 }
 
+// The first active background drag handler, of the given layer when one is given.
+Component* backgroundDragger(World& world, std::optional<int> layer) {
+    for (Component* candidate : findComponents<Component>(world)) {
+        if (dynamic_cast<BackgroundDragHandler*>(candidate) == nullptr || !candidate->isActiveAndEnabled()) {
+            continue;
+        }
+        const Camera* camera = candidate->gameObject().getComponent<Camera>();
+        if (!layer || (camera != nullptr ? camera->layer() : 0) == *layer) {
+            return candidate;
+        }
+    }
+    return nullptr;
+}
+
 // The nearest enabled handler at or above the object that wants drags.
 ComponentRef<Component> dragTakerFrom(GameObject* object, const PointerEvent& event) {
     for (GameObject* at = object; at != nullptr; at = at->parent()) {
@@ -85,7 +99,8 @@ std::optional<AreaHit> hitClickArea(World& world, Vec2 screen, const GameObject*
                                                       : DrawOrder{context.renderOrder, area->depth(),
                                                                   object.transform().position().z};
             if (!best || drawsBefore(bestOrder, bestSequence, order, mine)) {
-                best = AreaHit{area->refAs<ClickArea>(), object.handle(), area->isOn(), context.view};
+                best = AreaHit{area->refAs<ClickArea>(), object.handle(), area->isOn(), context.view,
+                               context.layer};
                 bestOrder = order;
                 bestSequence = mine;
             }
@@ -146,6 +161,7 @@ void PointerRouter::began(const Touch& touch) {
     const std::optional<AreaHit> hit = hitClickArea(engine_.world(), touch.position);
     if (hit) {
         track.view = hit->view;
+        track.layer = hit->layer;
         if (hit->on) {
             track.pressed = hit->object;
         }
@@ -183,6 +199,11 @@ void PointerRouter::moved(const Touch& touch) {
     if (!track.dragging && event.totalDelta.length() > kDragThreshold) {
         if (!track.dragChecked) {
             track.dragger = dragTakerFrom(track.pressed.get(), event);
+            if (!track.dragger) {
+                if (Component* background = backgroundDragger(engine_.world(), track.layer)) {
+                    track.dragger = background->ref();
+                }
+            }
             track.dragChecked = true;
         }
         if (PointerHandler* handler = asHandler(track.dragger)) {

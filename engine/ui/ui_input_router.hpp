@@ -3,9 +3,10 @@
 // rule of which area a touch hits) and the pointer handlers on their objects:
 //   - a touch that goes down on an area presses it (onPointerPress(true) to its object's handlers);
 //   - once it has moved more than kDragThreshold canvas pixels, the nearest handler at or above the
-//     pressed object that wants drags takes it (onPointerDragStart, onPointerDrag ...); a touch that
-//     went down where there is no area at all drags the first BackgroundDragHandler (the map's
-//     draggable camera); a touch on a switched-off area or on an area without drag handlers drags
+//     pressed object that wants drags takes it (onPointerDragStart, onPointerDrag ...); when none
+//     does, the BackgroundDragHandler of the pressed object's layer takes it (the map camera, so
+//     that a drag that starts on a mission button pans the map); a touch that went down where there
+//     is no area at all drags the first BackgroundDragHandler; a touch on a switched-off area drags
 //     nothing;
 //   - at its end the drag ends with the surface under it, the press is released, and when no drag
 //     took it and it ends on the area it pressed, that object's handlers get onPointerClick.
@@ -23,7 +24,8 @@
 
 namespace engine {
 
-// Takes drags that start where no click area is (in addition to those that bubble to it).
+// Takes drags that start where no click area is, and those of its layer that nothing else takes.
+// Its layer is that of the Camera on its object (0 without one).
 class BackgroundDragHandler : public PointerHandler {};
 
 struct AreaHit {
@@ -31,6 +33,7 @@ struct AreaHit {
     ObjectHandle object;
     bool on = false;
     ViewTransform view;
+    int layer = 0;
 };
 
 // The top-most click area under a screen point, leaving out `exclude` and its subtree.
@@ -65,6 +68,7 @@ class PointerRouter {
         Vec2 start;
         Vec2 last;
         ComponentRef<Component> dragger;
+        int layer = 0;
         bool dragging = false;
         bool dragChecked = false;
     };

@@ -131,15 +131,30 @@ TEST_F(CameraTest, DraggableCameraPansWithTheFingerAndStaysInBounds) {
     EXPECT_TRUE(drag.constrainToBounds());
     expectNear(cam.transform().position(), {0, 0});
 
-    // A press on a click area that takes no drag does not pan the map.
+    // A drag that starts on a mission button (an area of the map's layer that takes no drag) pans
+    // the map; one that starts on a popup's blocker on another layer does not.
     drag.clearBounds();
-    s_.touchDown({360, 240});  // over the mission button: world y -200 is 400 pixels below the centre
-    s_.runFrames(1);
-    s_.touchMove({200, 240});
-    s_.runFrames(1);
-    s_.touchUp({200, 240});
-    s_.runFrames(2);
-    expectNear(cam.transform().position(), {0, 0});
+    GameObject& overlay = s_.world().createObject("Overlay");
+    overlay.addComponent<DrawLayer>(2);  // no camera: fixed on screen
+    GameObject& blocker = s_.world().createObject("Blocker", &overlay);
+    blocker.transform().setLocalPosition({-300, 0, 0});
+    blocker.addComponent<ClickArea>().setBox({0, 0}, {100, 100});
+    const struct {
+        Vec2 from;
+        Vec3 cameraAfter;
+    } cases[] = {
+        {{360, 240}, {80, 0}},  // the button: world y -200 is 400 pixels below the centre
+        {{60, 640}, {80, 0}},   // the blocker, 300 pixels left of the centre
+    };
+    for (const auto& c : cases) {
+        s_.touchDown(c.from);
+        s_.runFrames(1);
+        s_.touchMove(c.from - Vec2{160, 0});
+        s_.runFrames(1);
+        s_.touchUp(c.from - Vec2{160, 0});
+        s_.runFrames(2);
+        expectNear(cam.transform().position(), c.cameraAfter);
+    }
 }
 
 }  // namespace

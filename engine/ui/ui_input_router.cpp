@@ -231,6 +231,11 @@ void PointerRouter::ended(const Touch& touch, bool canceled) {
     tracks_.erase(it);
     const PointerEvent event = eventFor(track, touch);
     if (track.dragging) {
+        // The movement of the ending frame still counts (a quick flick ends far from its last move).
+        if (PointerHandler* handler = asHandler(track.dragger);
+            handler != nullptr && !canceled && event.delta != Vec2{}) {
+            handler->onPointerDrag(event);
+        }
         if (PointerHandler* handler = asHandler(track.dragger)) {
             GameObject* surface = nullptr;
             if (!canceled) {

@@ -145,6 +145,15 @@ TEST_F(LayoutWidgets, DraggingScrollsTheContentAndSpringsBackInsideTheWindow) {
     dragAlong({{50, 0}, {0, 0}, {-60, 0}, {-100, 0}});
     s_.runSeconds(3.0f);
     EXPECT_NEAR(view.transform().localPosition().x, -200.0f, 0.05f);
+
+    // A flick: the movement of the frame in which the finger lifts counts too.
+    s_.touchDown(screenAt(0, 0));
+    s_.runFrames(1);
+    s_.touchMove(screenAt(20, 0));
+    s_.runFrames(1);
+    s_.touchUp(screenAt(100, 0));
+    s_.runFrames(1);
+    EXPECT_FLOAT_EQ(view.transform().localPosition().x, -100.0f);
 }
 
 TEST_F(LayoutWidgets, SliderValueFollowsThePointerAndNamesItselfCurrent) {

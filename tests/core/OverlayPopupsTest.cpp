@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -126,21 +127,23 @@ class ConfirmPopupTest : public popup_test::PopupTestRun {
 TEST_F(ConfirmPopupTest, YesLeavesTheBoxOpenAndNoClosesItAfterTheCallback) {
     struct Case {
         const char* name;
-        void (ConfirmPopup::*button)();
+        std::function<void(ConfirmPopup&)> button;
         ConfirmPopup::Answer answer;
         bool openAfterwards;
     };
-    const std::vector<Case> cases{{"yes", &ConfirmPopup::OnButtonYesClick, ConfirmPopup::Answer::YES, true},
-                                  {"no", &ConfirmPopup::OnButtonNoClick, ConfirmPopup::Answer::NO, false}};
+    const std::vector<Case> cases{
+        {"yes", [](ConfirmPopup& box) { box.OnButtonYesClick(); }, ConfirmPopup::Answer::YES, true},
+        {"no", [](ConfirmPopup& box) { box.OnButtonNoClick(); }, ConfirmPopup::Answer::NO, false}};
     for (const Case& c : cases) {
         std::vector<ConfirmPopup::Answer> answers;
         bool openDuringCallback = false;
-        confirm->confirm = [&](ConfirmPopup::Answer answer) {
+        ConfirmPopup* box = confirm;
+        confirm->confirm = [&answers, &openDuringCallback, box](ConfirmPopup::Answer answer) {
             answers.push_back(answer);
-            openDuringCallback = confirm->gameObject().activeSelf();
+            openDuringCallback = box->gameObject().activeSelf();
         };
         confirm->show(true);
-        (confirm->*c.button)();
+        c.button(*confirm);
         EXPECT_EQ(answers, std::vector<ConfirmPopup::Answer>{c.answer}) << c.name;
         EXPECT_TRUE(openDuringCallback) << c.name;
         EXPECT_EQ(confirm->gameObject().activeSelf(), c.openAfterwards) << c.name;

@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/GameEndPopup.hpp"
 #include "core/ConfirmPopup.hpp"
 #include "core/LoadingPopup.hpp"
+#include "engine/localization/localization.hpp"
 #include "tests/core/PopupSceneBuilder.hpp"
 #include "tests/core/PopupTestRun.hpp"
 
@@ -40,6 +43,16 @@ TEST_F(LoadingPopupTest, OpensAtOnceWithAFullLoaderAndTheDefaultCaption) {
     // No opening tween: the scale stays 1.
     scenario->runFrames(5);
     EXPECT_EQ(loading.transform().localScale(), (engine::Vec3{1.0f, 1.0f, 1.0f}));
+}
+
+TEST_F(LoadingPopupTest, TheCaptionIsTheTextOfTheKeyInTheRunsLanguage) {
+    auto texts = std::make_shared<engine::Localization>(std::filesystem::path(PD_DATA_DIR) / "localization");
+    ASSERT_FALSE(texts->setLanguage(engine::Language::English).has_value());
+    scenario->engine().setService(texts);
+    LoadingPopup& loading = openOnMap();
+    loading.show(true);
+    EXPECT_EQ(loading.infoLabel->text(), texts->get("loading_msg"));
+    EXPECT_NE(loading.infoLabel->text(), "loading_msg");
 }
 
 TEST_F(LoadingPopupTest, ACallersCaptionShowsOnceAndTheNextOpeningFallsBackToTheDefault) {

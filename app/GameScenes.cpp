@@ -19,6 +19,8 @@
 #include "engine/resources/resources.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/sprite.hpp"
+#include "engine/ui/texture_widget.hpp"
+#include "engine/video/canvas.hpp"
 #include "map/MapUIElements.hpp"
 
 namespace app {
@@ -29,21 +31,32 @@ std::string sound(const char* field) {
     return field;
 }
 
+// A whole-screen picture behind everything else of the scene.
+void fullScreenPicture(engine::World& world, engine::GameObject& parent, const char* path) {
+    auto& picture = world.createObject("Background", &parent).addComponent<engine::TextureWidget>();
+    picture.setPicturePath(path);
+    picture.setSize(engine::kCanvasWidth, engine::kCanvasHeight);
+    picture.setDepth(-100);
+}
+
 void buildSplash(engine::World& world) {
     engine::GameObject& splash = world.createObject("TZScreen");
     splash.addComponent<TZScreen>();
-    auto& logo = world.createObject("Logo", &splash).addComponent<engine::Sprite>();
-    logo.setSpriteName("splash_logo");
-    logo.setSize(480, 480);
+    fullScreenPicture(world, splash, "Screens/Splash");
+    auto& title = world.createObject("Title", &splash).addComponent<engine::Label>();
+    title.setText("Puzzle Defence");
+    title.setFontSize(56);
+    title.setBold(true);
 }
 
 void buildPreloader(engine::World& world) {
     engine::GameObject& root = world.createObject("Preloader");
     auto& preloader = root.addComponent<Preloader>();
+    fullScreenPicture(world, root, "Screens/Preloader");
     engine::GameObject& bar = world.createObject("LoaderSlider", &root);
     bar.transform().setLocalPosition({0.0f, -200.0f, 0.0f});
     auto& fill = bar.addComponent<engine::Sprite>();
-    fill.setSpriteName("loader_bar");
+    fill.setSpriteName("exp_bar");
     fill.setSize(480, 24);
     preloader.loaderSlider = bar.handle();
     root.addComponent<GPGSAuthenticate>();
@@ -51,13 +64,19 @@ void buildPreloader(engine::World& world) {
 
 // A currency counter near the top of the portrait canvas.
 engine::ComponentRef<NumberLabel> counter(engine::World& world, engine::GameObject& parent, const char* name,
-                                          float x) {
+                                          const char* iconSprite, float x) {
     engine::GameObject& object = world.createObject(name, &parent);
-    object.transform().setLocalPosition({x, 600.0f, 0.0f});
+    object.transform().setLocalPosition({x, 580.0f, 0.0f});
     auto& label = object.addComponent<engine::Label>();
     label.setFontSize(32);
+    label.setEffect(engine::LabelEffect::Outline);
     // The layout's text until the counter first moves (a stored 0 never moves it).
     label.setText("0");
+    engine::GameObject& icon = world.createObject("Icon", &object);
+    icon.transform().setLocalPosition({-70.0f, 0.0f, 0.0f});
+    auto& picture = icon.addComponent<engine::Sprite>();
+    picture.setSpriteName(iconSprite);
+    picture.setSize(44, 44);
     return &object.addComponent<NumberLabel>();
 }
 
@@ -74,9 +93,10 @@ void buildMap(engine::World& world) {
     clips.hatchClose = sound("hatchClose");
 
     engine::GameObject& ui = world.createObject("MapUIElements");
+    fullScreenPicture(world, ui, "Backgrounds/Map");
     auto& elements = ui.addComponent<MapUIElements>();
-    elements._cashLabel = counter(world, ui, "CashLabel", -200.0f);
-    elements._goldLabel = counter(world, ui, "GoldLabel", 200.0f);
+    elements._cashLabel = counter(world, ui, "CashLabel", "icon_cash", -200.0f);
+    elements._goldLabel = counter(world, ui, "GoldLabel", "icon_gold", 200.0f);
 
     buildMapPopups(world, buildSharedPopups(world));
 }

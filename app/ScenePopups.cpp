@@ -44,7 +44,7 @@ engine::Label& childLabel(engine::World& world, engine::GameObject& parent, cons
 
 engine::Sprite& backdrop(engine::World& world, engine::GameObject& parent, int width, int height) {
     auto& panel = world.createObject("Background", &parent).addComponent<engine::Sprite>();
-    panel.setSpriteName("popup_background");
+    panel.setSpriteName("ui_panel");
     panel.setSize(width, height);
     panel.setDepth(-1);
     return panel;
@@ -68,7 +68,7 @@ void buildMessagePopup(engine::World& world, PopupsContainer& popups) {
     message.spriteLabel = &childLabel(world, box, "PictureCaption", -80.0f);
     engine::GameObject& close = world.createObject("CloseButton", &box);
     close.transform().setLocalPosition({260.0f, 210.0f, 0.0f});
-    close.addComponent<engine::Sprite>().setSpriteName("button_close");
+    close.addComponent<engine::Sprite>().setSpriteName("ui_button_close");
     close.addComponent<engine::Button>().addClickHandler(
         [ref = engine::ComponentRef<MessagePopup>(&message)](engine::Button&) {
             if (MessagePopup* popup = ref.get()) {
@@ -108,6 +108,7 @@ SliderButton& arrow(engine::World& world, engine::GameObject& parent, const char
                     SliderButton::Direction direction, float x) {
     engine::GameObject& object = world.createObject(name, &parent);
     object.transform().setLocalPosition({x, -500.0f, 0.0f});
+    object.addComponent<engine::Sprite>().setSpriteName("ui_arrow");
     auto& button = object.addComponent<SliderButton>();
     button.direction = direction;
     button.label = &childLabel(world, object, "Caption");
@@ -140,7 +141,7 @@ void buildTutorialPopup(engine::World& world, PopupsContainer& popups) {
     }
     engine::GameObject& close = world.createObject("CloseButton", &root);
     close.transform().setLocalPosition({280.0f, 560.0f, 0.0f});
-    close.addComponent<engine::Sprite>().setSpriteName("button_close");
+    close.addComponent<engine::Sprite>().setSpriteName("ui_button_close");
     close.addComponent<engine::Button>().addClickHandler(
         [ref = engine::ComponentRef<TutorialPopup>(&tutorial)](engine::Button&) {
             if (TutorialPopup* popup = ref.get()) {

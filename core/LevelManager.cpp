@@ -363,8 +363,12 @@ std::int32_t runningSumReward(std::int32_t lastLevel, float start, float step, s
     for (std::int32_t mission = 1; mission <= lastLevel; ++mission) {
         x = x + step;
     }
-    // nearbyint rounds in the default mode: to nearest, exact halves to even.
-    return static_cast<std::int32_t>(std::nearbyint(x));
+    // To the nearest integer, exact halves to the even neighbour.
+    const double value = x;
+    const double below = std::floor(value);
+    const double fraction = value - below;
+    const bool up = fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0);
+    return static_cast<std::int32_t>(up ? below + 1.0 : below);
 }
 
 }  // namespace

@@ -69,6 +69,27 @@ TEST_F(AudioTest, ADelayedShotCountsOnlyFromItsDelayedStart) {
     EXPECT_NEAR(manager.audioClips[kClick], 6.0f, 2 * scenario->stepSeconds());
 }
 
+TEST_F(AudioTest, AShotPlaysOnTheHolderOfTheScene) {
+    struct Case {
+        const char* scene;
+        const char* clip;
+    };
+    for (const Case c : {Case{"_map", kClick}, Case{"_zombies", "Sounds/counter"}}) {
+        SCOPED_TRACE(c.scene);
+        restartRun();
+        LevelManager& manager = LevelManager::Instance();
+        scenario->startScene(c.scene);
+        scenario->runFrames(2);
+        manager.PlaySingleShot(c.clip);
+        engine::AudioSourceComponent* source =
+            manager.mapLevelData ? manager.mapLevelData->audio.get() : manager.levelData->audio.get();
+        ASSERT_NE(source, nullptr);
+        EXPECT_EQ(source->source().activeOneShots(), 1);
+        // The music source is not the effects source.
+        EXPECT_EQ(AudioManager::Instance().audio->source().activeOneShots(), 0);
+    }
+}
+
 TEST_F(AudioTest, AShotWithoutHoldersIsRecordedAndPlaysNothing) {
     LevelManager& manager = LevelManager::Instance();
     scenario->startScene("_plain");

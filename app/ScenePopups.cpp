@@ -94,16 +94,6 @@ void buildConfirmPopup(engine::World& world, PopupsContainer& popups) {
     popups.confirmPopup = &confirm;
 }
 
-// The slider refers to its scroll view by object or by component, depending on its version.
-[[maybe_unused]] void wireScrollView(engine::ObjectHandle& field, engine::GameObject& view,
-                                     engine::ScrollView&) {
-    field = view.handle();
-}
-[[maybe_unused]] void wireScrollView(engine::ComponentRef<engine::ScrollView>& field, engine::GameObject&,
-                                     engine::ScrollView& scroll) {
-    field = &scroll;
-}
-
 SliderButton& arrow(engine::World& world, engine::GameObject& parent, const char* name,
                     SliderButton::Direction direction, float x) {
     engine::GameObject& object = world.createObject(name, &parent);
@@ -120,7 +110,7 @@ void buildTutorialPopup(engine::World& world, PopupsContainer& popups) {
     auto& tutorial = hiddenPopup<TutorialPopup>(world, popups, "TutorialPopup");
     engine::GameObject& root = tutorial.gameObject();
     engine::GameObject& view = world.createObject("ScrollView", &root);
-    wireScrollView(tutorial.scrollView, view, view.addComponent<engine::ScrollView>());
+    tutorial.scrollView = &view.addComponent<engine::ScrollView>();
     for (int page = 1; page <= TutorialPopup::kPageCount; ++page) {
         engine::GameObject& object = world.createObject("Page" + std::to_string(page), &view);
         object.transform().setLocalPosition({kPageSpacing * static_cast<float>(page - 1), 0.0f, 0.0f});

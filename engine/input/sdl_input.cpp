@@ -126,6 +126,10 @@ SdlInput::EventResult SdlInput::handle(const SDL_Event& event, const CanvasMappi
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
+            // Touches SDL makes up from the mouse would double the mouse, which is already a touch.
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) {
+                return EventResult::Ignored;
+            }
             // Finger positions are fractions of the window.
             const Vec2 screen =
                 windowToScreen(event.tfinger.x * static_cast<float>(mapping.outputWidth()),

@@ -1,7 +1,8 @@
 #pragma once
 // Turns SDL events into the engine's input state:
 //   - the mouse is the primary touch (left button) and the pointer; mouse events that SDL makes up
-//     from touches are dropped, since the touches themselves arrive;
+//     from touches are dropped, since the touches themselves arrive, and so are touches it makes up
+//     from the mouse;
 //   - real touches (SDL finger events) become touches with small ids (0, 1, ...), and two of them
 //     make pinch and pan;
 //   - the wheel pinches (with stand-in fingers while allowed, see gestures.hpp); a right- or

@@ -101,6 +101,10 @@ TEST_F(SdlInputTest, TouchesArriveOnceAndTakeTheLowestFreeIds) {
     // SDL's mouse copy of the same touch is dropped.
     send(mouseButton(SDL_MOUSEBUTTONDOWN, 450, 400, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID));
     send(finger(SDL_FINGERDOWN, 91, 0.4f, 0.5f));
+    // ... and so is a touch SDL makes up from the mouse.
+    SDL_Event fromMouse = finger(SDL_FINGERDOWN, 5, 0.1f, 0.1f);
+    fromMouse.tfinger.touchId = SDL_MOUSE_TOUCHID;
+    send(fromMouse);
     frame();
     ASSERT_EQ(input().touchCount(), 2);
     EXPECT_EQ(input().touches()[0].id, 0);

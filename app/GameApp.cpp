@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/GameScenes.hpp"
-#include "core/EncryptedPlayerPrefs.hpp"
+#include "core/LevelManager.hpp"
 #include "engine/assets/asset_manifest_loader.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/audio/sdl_audio_backend.hpp"
@@ -16,7 +16,6 @@
 #include "engine/config/settings.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/input/sdl_input.hpp"
-#include "engine/localization/localization.hpp"
 #include "engine/log/log.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/schedule/fixed_step_runner.hpp"
@@ -113,7 +112,6 @@ int runGame(const CommandLine& options) {
     if (!options.saveDir.empty()) saveDirOverride = fs::path(options.saveDir);
     auto opened = engine::openUserPreferenceStore(saveDirOverride);
     std::shared_ptr<engine::PreferenceStore> store = std::move(opened.store);
-    EncryptedPlayerPrefs::InstallStore(store);
     const fs::path saveDir = saveDirOverride ? *saveDirOverride
                                              : engine::defaultUserDataDir().valueOr(fs::current_path());
 
@@ -124,7 +122,7 @@ int runGame(const CommandLine& options) {
     engine::CurrentEngineScope current(engine);
     engine.setService(manifest);
     engine::setWidgetManifest(manifest.get());
-    engine.setService(std::make_shared<engine::Localization>(dataDir / "localization"));
+    installGameServices(engine, store);
 
     engine::SdlAudioOptions audioOptions;
     audioOptions.dataDirectory = dataDir;
@@ -148,7 +146,9 @@ int runGame(const CommandLine& options) {
     engine::FixedStepRunner runner(engine);
     const std::int64_t frameLimit = options.frames ? *options.frames : (headless ? kDefaultHeadlessFrames : -1);
     if (headless) {
-        runner.runFrames(static_cast<int>(frameLimit));
+        // A start-up fault ends a headless run at once; a window keeps showing it until closed.
+        runner.runUntil([] { return LevelManager::StartupFault().has_value(); },
+                        static_cast<int>(frameLimit));
     } else {
         runWindowed(engine, runner, frameLimit);
     }
@@ -156,6 +156,10 @@ int runGame(const CommandLine& options) {
     std::string screenshot = options.screenshot;
     if (screenshot.empty() && headless && !options.frames) screenshot = defaultScreenshotPath(saveDir);
     int exitCode = kExitOk;
+    if (const auto& fault = LevelManager::StartupFault()) {
+        std::cerr << "game: start-up stopped: " << *fault << std::endl;
+        exitCode = kExitConfig;
+    }
     if (!screenshot.empty() && renderer) {
         std::string error;
         if (renderer->saveScreenshotPng(screenshot, &error)) {

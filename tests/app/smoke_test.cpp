@@ -60,3 +60,18 @@ TEST(GameExecutable, ABrokenSettingsFileIsNamedAndStopsTheRun) {
     EXPECT_NE(run.text.find("broken.json"), std::string::npos) << run.text;
     std::filesystem::remove_all(dir);
 }
+
+TEST(GameExecutable, ABrokenTableStopsStartUpWithItsResourceAndLine) {
+    const auto dir = freshDir("table");
+    const auto data = dir / "data";
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy(PD_DATA_DIR, data, std::filesystem::copy_options::recursive);
+    std::FILE* file = std::fopen((data / "WeaponCollection.xml").c_str(), "w");
+    std::fputs("<WeaponCollection><Weapon>", file);
+    std::fclose(file);
+    const RunOutput run = runGame("--headless --frames 400 --data " + data.string() + " --save-dir " +
+                                  (dir / "save").string());
+    EXPECT_EQ(run.exitCode, 78) << run.text;
+    EXPECT_NE(run.text.find("WeaponCollection, line 1"), std::string::npos) << run.text;
+    std::filesystem::remove_all(dir);
+}

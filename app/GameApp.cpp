@@ -15,13 +15,11 @@
 #include "engine/components/audio_pump.hpp"
 #include "engine/config/settings.hpp"
 #include "engine/core/engine.hpp"
-#include "engine/input/sdl_input.hpp"
 #include "engine/log/log.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/schedule/fixed_step_runner.hpp"
 #include "engine/storage/user_preference_store.hpp"
-#include "engine/ui/scene_drawer.hpp"
-#include "engine/ui/ui_input_router.hpp"
+#include "engine/ui/ui_runtime.hpp"
 #include "engine/ui/widget_assets.hpp"
 #include "engine/util/random.hpp"
 #include "engine/video/headless_renderer.hpp"
@@ -130,12 +128,7 @@ int runGame(const CommandLine& options) {
     audio->setClips(manifest->clips);
     engine::installAudio(engine, audio);
 
-    engine::SdlInput sdlInput(engine.input());
-    engine::Renderer* drawing = renderer.get();
-    sdlInput.install(
-        engine, [drawing] { return drawing ? drawing->mapping() : engine::CanvasMapping(); }, !headless);
-    engine::PointerRouter pointerRouter(engine);
-    engine::SceneDrawer sceneDrawer(engine, renderer.get(), manifest.get());
+    engine::UiRuntime ui(engine, renderer.get(), manifest.get(), {.pollSdlEvents = !headless});
     engine.hooks().add(engine::FramePhase::FrameEnd, [store](engine::Engine&, float) { store->flush(); });
     registerGameScenes(engine);
     if (!engine.loadSceneNow(kFirstScene)) {

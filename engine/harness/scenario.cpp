@@ -7,9 +7,13 @@ namespace engine {
 Scenario::Scenario(float stepSeconds)
     : engine_(std::make_unique<Engine>()),
       current_(std::make_unique<CurrentEngineScope>(*engine_)),
-      runner_(*engine_, stepSeconds) {}
+      router_(std::make_unique<PointerRouter>(*engine_)),
+      runner_(*engine_, stepSeconds) {
+    router_->setHoverEnabled(false);  // no mouse moves in a scenario; spares a hit test a frame
+}
 
 Scenario::~Scenario() {
+    router_.reset();
     current_.reset();
     engine_.reset();
 }

@@ -7,6 +7,8 @@
 //   s.startScene("_map");
 //   s.runUntil([&] { return s.find("Pointer") != nullptr; }, 300, "pointer shown");
 //   s.clickButton("PlayButton");
+// The scenario routes touches and clicks to the scene's click areas with a PointerRouter of its own
+// (hover off); a test that makes its own router (or a UiRuntime) takes routing over while it lives.
 // A condition that does not hold within its frame cap, an unknown scene, or a click on a button
 // that is not there is a scenario failure: reported through the failure handler, which by default
 // throws ScenarioFailure (a test framework reports that as a failed test).
@@ -20,6 +22,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/queries.hpp"
 #include "engine/schedule/fixed_step_runner.hpp"
+#include "engine/ui/ui_input_router.hpp"
 
 namespace engine {
 
@@ -69,8 +72,8 @@ class Scenario {
     void pressKey(Key key);
     void pressBack();
 
-    // Clicks the button named `name` through the widget layer's handler; a failure when no handler is
-    // installed or no such button can be clicked.
+    // Clicks the button named `name` through the engine's click handler (the routing router's, unless
+    // a test installs its own); a failure when no such button can be clicked.
     void clickButton(const std::string& name);
 
     // Lookups in the loaded scene.
@@ -88,6 +91,7 @@ class Scenario {
   private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<CurrentEngineScope> current_;
+    std::unique_ptr<PointerRouter> router_;
     FixedStepRunner runner_;
     std::function<void(const std::string&)> failureHandler_;
     int framesRun_ = 0;

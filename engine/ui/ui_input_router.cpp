@@ -1,5 +1,8 @@
 #include "engine/ui/ui_input_router.hpp"
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/queries.hpp"
 #include "engine/input/gestures.hpp"
 #include "engine/ui/button.hpp"
@@ -68,6 +71,11 @@ ComponentRef<Component> dragTakerFrom(GameObject* object, const PointerEvent& ev
     return {};
 }
 
+// The live routers of one engine, oldest first (an engine service).
+struct PointerRouters {
+    std::vector<PointerRouter*> live;
+};
+
 }  // namespace
 
 std::optional<AreaHit> hitClickArea(World& world, Vec2 screen, const GameObject* exclude) {
@@ -110,13 +118,40 @@ std::optional<AreaHit> hitClickArea(World& world, Vec2 screen, const GameObject*
 }
 
 PointerRouter::PointerRouter(Engine& engine) : engine_(engine) {
-    hook_ = engine_.hooks().add(FramePhase::Animation, [this](Engine&, float) { route(); });
+    PointerRouters* routers = engine_.service<PointerRouters>();
+    if (routers == nullptr) {
+        engine_.setService(std::make_shared<PointerRouters>());
+        routers = engine_.service<PointerRouters>();
+    }
+    routers->live.push_back(this);
+    hook_ = engine_.hooks().add(FramePhase::Animation, [this](Engine&, float) {
+        if (isRouting()) {
+            route();
+        }
+    });
     engine_.setButtonClickHandler([this](const std::string& name) { return clickButtonNamed(name); });
 }
 
 PointerRouter::~PointerRouter() {
     engine_.hooks().remove(hook_);
-    engine_.setButtonClickHandler({});
+    std::vector<PointerRouter*>& live = engine_.service<PointerRouters>()->live;
+    const bool wasRouting = isRouting();
+    std::erase(live, this);
+    if (!wasRouting) {
+        return;
+    }
+    if (live.empty()) {
+        engine_.setButtonClickHandler({});
+        return;
+    }
+    PointerRouter* next = live.back();
+    next->tracks_.clear();  // touches it last saw may have ended while it stood by
+    engine_.setButtonClickHandler([next](const std::string& name) { return next->clickButtonNamed(name); });
+}
+
+bool PointerRouter::isRouting() const {
+    const PointerRouters* routers = engine_.service<PointerRouters>();
+    return routers != nullptr && !routers->live.empty() && routers->live.back() == this;
 }
 
 void PointerRouter::route() {

@@ -13,6 +13,8 @@
 // Touches with ids from kFirstSyntheticTouchId (gesture stand-ins) are not routed. The mouse
 // without a button held hovers the top-most area. Routing runs in the engine's Animation phase,
 // after updates and tweens and before late updates.
+// One router of an engine routes at a time: the one made last. An older one (the scenario
+// harness's own) stands by until the newer ones are gone, so a touch is never routed twice.
 
 #include <map>
 #include <optional>
@@ -43,8 +45,8 @@ class PointerRouter {
   public:
     static constexpr float kDragThreshold = 8.0f;
 
-    // Installs the routing hook and the scenario harness's "click the button named X" handler;
-    // must be destroyed before the engine.
+    // Installs the routing hook and the scenario harness's "click the button named X" handler,
+    // taking both over from any older router of the engine; must be destroyed before the engine.
     explicit PointerRouter(Engine& engine);
     ~PointerRouter();
     PointerRouter(const PointerRouter&) = delete;
@@ -56,6 +58,9 @@ class PointerRouter {
     // Clicks the first active button with this object name whose click area is on, as a tap would;
     // false when there is none.
     bool clickButtonNamed(const std::string& name);
+
+    // Whether this router is the one of its engine that routes (the newest).
+    bool isRouting() const;
 
     void setHoverEnabled(bool enabled) { hoverEnabled_ = enabled; }
     // The object under the mouse, if any.

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/harness/scenario.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/sprite.hpp"
+#include "engine/video/canvas.hpp"
 
 namespace engine {
 namespace {
@@ -88,8 +91,8 @@ TEST_F(ScenarioTest, BackPressIsSeenInExactlyOneFrame) {
     EXPECT_EQ(watcher->backPresses, 1);
 }
 
-TEST_F(ScenarioTest, ButtonClicksGoThroughTheInstalledHandler) {
-    EXPECT_THROW(scenario.clickButton("Play"), ScenarioFailure) << "no widget layer installed";
+TEST_F(ScenarioTest, AnInstalledClickHandlerTakesClicksByName) {
+    EXPECT_THROW(scenario.clickButton("Play"), ScenarioFailure) << "no such button";
     std::vector<std::string> clicked;
     scenario.engine().setButtonClickHandler([&](const std::string& name) {
         if (name != "Play") {
@@ -101,6 +104,53 @@ TEST_F(ScenarioTest, ButtonClicksGoThroughTheInstalledHandler) {
     scenario.clickButton("Play");
     EXPECT_EQ(clicked, std::vector<std::string>{"Play"});
     EXPECT_THROW(scenario.clickButton("Missing"), ScenarioFailure);
+}
+
+// A plain scenario routes clicks and taps to buttons; a router of the test's own takes routing over
+// while it lives, so a tap is never delivered twice.
+class ScenarioButtonTest : public ::testing::Test {
+  protected:
+    Button& addButton(const std::string& name, float x = 0.0f) {
+        GameObject& object = scenario.world().createObject(name);
+        object.transform().setLocalPosition({x, 0.0f, 0.0f});
+        Sprite& sprite = object.addComponent<Sprite>();
+        sprite.setSpriteName("white");
+        sprite.setSize(100, 100);
+        Button& button = object.addComponent<Button>();
+        button.addClickHandler([this](Button& sender) { clicks.push_back(sender.gameObject().name()); });
+        return button;
+    }
+    void tapCentre() {
+        scenario.tap({kCanvasWidth * 0.5f, kCanvasHeight * 0.5f});
+        scenario.runFrames(2);
+    }
+
+    Scenario scenario;
+    std::vector<std::string> clicks;
+};
+
+TEST_F(ScenarioButtonTest, ClicksByNameAndTapsReachButtonsWithNoSetUp) {
+    addButton("Play");
+    addButton("Off", 200.0f).setIsEnabled(false);
+    scenario.runFrames(1);
+    scenario.clickButton("Play");
+    tapCentre();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Play", "Play"}));
+    EXPECT_THROW(scenario.clickButton("Off"), ScenarioFailure) << "a disabled button cannot be clicked";
+}
+
+TEST_F(ScenarioButtonTest, AnOwnRouterTakesOverAndHandsBack) {
+    addButton("Play");
+    scenario.runFrames(1);
+    {
+        PointerRouter own(scenario.engine());
+        EXPECT_TRUE(own.isRouting());
+        tapCentre();
+        EXPECT_EQ(clicks.size(), 1u) << "routed by one router only";
+    }
+    tapCentre();
+    scenario.clickButton("Play");
+    EXPECT_EQ(clicks.size(), 3u) << "the scenario routes again once the test's router is gone";
 }
 
 TEST_F(ScenarioTest, FindAndRequire) {

@@ -10,9 +10,11 @@
 #include "core/TutorialPopup.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/click_area.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/sprite.hpp"
+#include "engine/video/canvas.hpp"
 #include "map/DialogPopup.hpp"
 #include "map/SliderButton.hpp"
 #include "online/FacebookConnectPopup.hpp"
@@ -40,6 +42,29 @@ engine::Label& childLabel(engine::World& world, engine::GameObject& parent, cons
     auto& label = object.addComponent<engine::Label>();
     label.setWrapWidth(560);
     return label;
+}
+
+// A sprite button of a popup whose click calls `handler` on the popup while it still exists.
+template <class T, class Handler>
+engine::GameObject& popupButton(engine::World& world, engine::GameObject& parent, const char* name,
+                                const char* spriteName, engine::Vec3 position, T& popup, Handler handler) {
+    engine::GameObject& object = world.createObject(name, &parent);
+    object.transform().setLocalPosition(position);
+    object.addComponent<engine::Sprite>().setSpriteName(spriteName);
+    object.addComponent<engine::Button>().addClickHandler(
+        [ref = engine::ComponentRef<T>(&popup), handler](engine::Button&) {
+            if (T* live = ref.get()) {
+                (live->*handler)();
+            }
+        });
+    return object;
+}
+
+// The close button in the top right corner of a popup.
+template <class T>
+void closeButton(engine::World& world, T& popup, void (T::*handler)()) {
+    popupButton(world, popup.gameObject(), "CloseButton", "ui_button_close", {260.0f, 210.0f, 0.0f}, popup,
+                handler);
 }
 
 engine::Sprite& backdrop(engine::World& world, engine::GameObject& parent, int width, int height) {
@@ -91,6 +116,20 @@ void buildConfirmPopup(engine::World& world, PopupsContainer& popups) {
     auto& confirm = hiddenPopup<ConfirmPopup>(world, popups, "ConfirmPopup");
     backdrop(world, confirm.gameObject(), 600, 360);
     confirm.messageLabel = &childLabel(world, confirm.gameObject(), "Question", 40.0f);
+    // Without its two answers the box could never be left.
+    struct Answer {
+        const char* name;
+        const char* textKey;
+        float x;
+        void (ConfirmPopup::*handler)();
+    };
+    for (const Answer& answer : {Answer{"YesButton", "yes", -140.0f, &ConfirmPopup::OnButtonYesClick},
+                                 Answer{"NoButton", "no", 140.0f, &ConfirmPopup::OnButtonNoClick}}) {
+        engine::GameObject& button = popupButton(world, confirm.gameObject(), answer.name, "ui_button",
+                                                 {answer.x, -110.0f, 0.0f}, confirm, answer.handler);
+        childLabel(world, button, "Caption")
+            .setText(PopupsContainer::LocalizedText(confirm.engine(), answer.textKey));
+    }
     popups.confirmPopup = &confirm;
 }
 
@@ -156,11 +195,36 @@ PopupsContainer& buildSharedPopups(engine::World& world) {
 }
 
 void buildMapPopups(engine::World& world, PopupsContainer& popups) {
-    popups.busPopup = &hiddenPopup<BusPopup>(world, popups, "BusPopup");
-    popups.wallPopup = &hiddenPopup<WallPopup>(world, popups, "WallPopup");
-    popups.heroPopup = &hiddenPopup<HeroPopup>(world, popups, "HeroPopup");
-    popups.fbConnectPopup = &hiddenPopup<FacebookConnectPopup>(world, popups, "FacebookConnectPopup");
+    // Every page the map opens can be closed again.
+    auto& bus = hiddenPopup<BusPopup>(world, popups, "BusPopup");
+    closeButton(world, bus, &BusPopup::OnButtonCloseClick);
+    popups.busPopup = &bus;
+    auto& wall = hiddenPopup<WallPopup>(world, popups, "WallPopup");
+    closeButton(world, wall, &WallPopup::OnButtonCloseClick);
+    popups.wallPopup = &wall;
+    auto& hero = hiddenPopup<HeroPopup>(world, popups, "HeroPopup");
+    closeButton(world, hero, &HeroPopup::OnButtonCloseClick);
+    popups.heroPopup = &hero;
+
+    // The invitation opens by itself on the first map visit: the player must be able to dismiss it.
+    auto& invitation = hiddenPopup<FacebookConnectPopup>(world, popups, "FacebookConnectPopup");
+    backdrop(world, invitation.gameObject(), 600, 500);
+    childLabel(world, invitation.gameObject(), "Message", 60.0f)
+        .setText(PopupsContainer::LocalizedText(invitation.engine(), "end_connect_hint"));
+    closeButton(world, invitation, &FacebookConnectPopup::OnButtonCloseClick);
+    popups.fbConnectPopup = &invitation;
+
     auto& dialog = hiddenPopup<DialogPopup>(world, popups, "DialogPopup");
+    // A touch anywhere on the screen moves the dialog on.
+    engine::GameObject& touch = world.createObject("ScreenTouch", &dialog.gameObject());
+    touch.addComponent<engine::ClickArea>().setBox(
+        {0.0f, 0.0f}, {static_cast<float>(engine::kCanvasWidth), static_cast<float>(engine::kCanvasHeight)});
+    touch.addComponent<engine::Button>().addClickHandler(
+        [ref = engine::ComponentRef<DialogPopup>(&dialog)](engine::Button&) {
+            if (DialogPopup* live = ref.get()) {
+                live->OnScreenTouch();
+            }
+        });
     engine::Label& line = childLabel(world, dialog.gameObject(), "ActorText", -400.0f);
     dialog.actorText = &line;
     popups.dialogPopup = &dialog;

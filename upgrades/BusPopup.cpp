@@ -11,3 +11,8 @@ void BusPopup::show(bool value) {
         PopupsContainer::SetCurrent(world(), PopupsContainer::PopupType::NONE);
     }
 }
+
+void BusPopup::OnButtonCloseClick() {
+    PopupsContainer::PlayPopupSound(PopupsContainer::PopupSound::POPUP_CLOSE);
+    show(false);
+}

@@ -53,3 +53,8 @@ void HeroPopup::show(bool value) {
         PopupsContainer::SetCurrent(world(), PopupsContainer::PopupType::NONE);
     }
 }
+
+void HeroPopup::OnButtonCloseClick() {
+    PopupsContainer::PlayPopupSound(PopupsContainer::PopupSound::POPUP_CLOSE);
+    show(false);
+}

@@ -32,4 +32,6 @@ class HeroPopup : public engine::Component {
     // true: the standard opening and `current` HERO_POPUP; false: closes, forgets the hero and
     // sets `current` NONE.
     void show(bool value);
+    // The close button: plays the close clip, then closes the page.
+    void OnButtonCloseClick();
 };

@@ -12,3 +12,8 @@ void WallPopup::show(bool value) {
         PopupsContainer::SetCurrent(world(), PopupsContainer::PopupType::NONE);
     }
 }
+
+void WallPopup::OnButtonCloseClick() {
+    PopupsContainer::PlayPopupSound(PopupsContainer::PopupSound::POPUP_CLOSE);
+    show(false);
+}

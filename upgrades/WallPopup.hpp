@@ -17,4 +17,6 @@ class WallPopup : public engine::Component {
     // true: the standard opening and `current` WALL_POPUP; false: forgets openWallNumber, closes
     // and sets `current` NONE.
     void show(bool value);
+    // The close button: plays the close clip, then closes the page.
+    void OnButtonCloseClick();
 };

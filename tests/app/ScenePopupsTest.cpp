@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/GameScenes.hpp"
+#include "core/ConfirmPopup.hpp"
 #include "core/EncryptedPlayerPrefs.hpp"
 #include "core/InternetChecker.hpp"
 #include "core/LevelManager.hpp"
@@ -19,7 +22,10 @@
 #include "engine/resources/resources.hpp"
 #include "engine/storage/memory_preference_store.hpp"
 #include "engine/ui/ui_input_router.hpp"
+#include "map/DialogPopup.hpp"
+#include "online/FacebookConnectPopup.hpp"
 #include "upgrades/BusPopup.hpp"
+#include "upgrades/HeroPopup.hpp"
 #include "upgrades/WallPopup.hpp"
 
 namespace {
@@ -109,6 +115,92 @@ TEST_F(ScenePopupsTest, TheHowToPlayArrowsStepThroughThePagesAndCloseAtTheEnd) {
     scenario.clickButton("NextArrow");
     scenario.runSeconds(1.0f);
     EXPECT_EQ(popups.current, PopupsContainer::PopupType::NONE);
+}
+
+TEST_F(ScenePopupsTest, TheConfirmBoxAnswersThroughItsTwoButtons) {
+    struct Case {
+        const char* button;
+        ConfirmPopup::Answer answer;
+        bool staysOpen;
+    };
+    const Case cases[] = {
+        {"YesButton", ConfirmPopup::Answer::YES, true},
+        {"NoButton", ConfirmPopup::Answer::NO, false},
+    };
+    PopupsContainer& popups = enter("_zombies");
+    ConfirmPopup& confirm = *popups.confirmPopup;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        std::vector<ConfirmPopup::Answer> answers;
+        confirm.confirm = [&answers](ConfirmPopup::Answer given) { answers.push_back(given); };
+        confirm.show(true);
+        scenario.runSeconds(0.5f);
+        scenario.clickButton(c.button);
+        scenario.runFrames(2);
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_EQ(answers.front(), c.answer);
+        EXPECT_EQ(confirm.gameObject().activeSelf(), c.staysOpen);
+        confirm.show(false);
+    }
+}
+
+TEST_F(ScenePopupsTest, EveryPageAndTheInvitationOnTheMapCloseByTheirCloseButton) {
+    PopupsContainer& popups = enter("_map");
+    struct Case {
+        const char* what;
+        std::function<engine::GameObject&()> open;
+    };
+    const Case cases[] = {
+        {"bus page",
+         [&]() -> engine::GameObject& {
+             popups.busPopup->show(true);
+             return popups.busPopup->gameObject();
+         }},
+        {"wall page",
+         [&]() -> engine::GameObject& {
+             popups.wallPopup->show(true);
+             return popups.wallPopup->gameObject();
+         }},
+        {"hero page",
+         [&]() -> engine::GameObject& {
+             popups.heroPopup->show(true);
+             return popups.heroPopup->gameObject();
+         }},
+        {"invitation",
+         [&]() -> engine::GameObject& {
+             popups.fbConnectPopup->setShow(true);
+             return popups.fbConnectPopup->gameObject();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::GameObject& page = c.open();
+        scenario.runSeconds(0.5f);
+        ASSERT_TRUE(page.activeSelf());
+        scenario.clickButton("CloseButton");
+        scenario.runFrames(2);
+        EXPECT_FALSE(page.activeSelf());
+        EXPECT_EQ(popups.current, PopupsContainer::PopupType::NONE);
+    }
+    EXPECT_FALSE(popups.fbConnectPopup->show());
+}
+
+TEST_F(ScenePopupsTest, TouchesPlayTheEndingDialogToItsEndAndRecordIt) {
+    PopupsContainer& popups = enter("_map");
+    DialogPopup& dialog = *popups.dialogPopup;
+    const auto* ending = LevelManager::Instance().dCollection.GetDialogById(LevelManager::endingDialogId);
+    ASSERT_NE(ending, nullptr);
+    dialog.dialogId = LevelManager::endingDialogId;
+    dialog.show(true);
+    scenario.runSeconds(0.6f);
+    ASSERT_TRUE(dialog.gameObject().activeSelf());
+    for (std::size_t line = 0; line < ending->Dialogs.size(); ++line) {
+        ASSERT_TRUE(dialog.gameObject().activeSelf()) << "line " << line;
+        scenario.clickButton("ScreenTouch");
+        scenario.runFrames(2);
+    }
+    EXPECT_FALSE(dialog.gameObject().activeSelf());
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt("dialogShown777", 0), 1);
 }
 
 }  // namespace

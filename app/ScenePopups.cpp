@@ -197,7 +197,7 @@ PopupsContainer& buildSharedPopups(engine::World& world) {
 void buildMapPopups(engine::World& world, PopupsContainer& popups) {
     // Every page the map opens can be closed again.
     auto& bus = hiddenPopup<BusPopup>(world, popups, "BusPopup");
-    closeButton(world, bus, &BusPopup::OnButtonCloseClick);
+    closeButton(world, bus, &BusPopup::OnBusPageCloseClick);
     popups.busPopup = &bus;
     auto& wall = hiddenPopup<WallPopup>(world, popups, "WallPopup");
     closeButton(world, wall, &WallPopup::OnButtonCloseClick);

@@ -12,7 +12,7 @@ void BusPopup::show(bool value) {
     }
 }
 
-void BusPopup::OnButtonCloseClick() {
+void BusPopup::OnBusPageCloseClick() {
     PopupsContainer::PlayPopupSound(PopupsContainer::PopupSound::POPUP_CLOSE);
     show(false);
 }

@@ -13,5 +13,5 @@ class BusPopup : public engine::Component {
     // true: the standard opening and `current` BUS_POPUP; false: closes and sets `current` NONE.
     void show(bool value);
     // The close button: plays the close clip, then closes the page.
-    void OnButtonCloseClick();
+    void OnBusPageCloseClick();
 };

@@ -65,6 +65,8 @@ void Engine::runFrame(float unscaledDtSeconds) {
     input_.sample();
     // 2. Start steps of components that have not started yet.
     world_.runStarts();
+    // Pointer routing: clicks land on what the last frame drew, and this frame's updates see them.
+    hooks_.run(FramePhase::Pointer, *this, dt);
     // 3. Per-frame updates.
     world_.runUpdates(dt);
     // 4. Delayed calls that are due.

@@ -4,7 +4,8 @@
 //
 // The frame (runFrame), in this fixed order:
 //   1. input sample        InputSample hooks inject device events, then the input state is sampled
-//   2. start steps         of components (alive at the frame's start) that have not started
+//   2. start steps         of components (alive at the frame's start) that have not started,
+//                          then Pointer hooks (pointer routing: clicks, drags)
 //   3. updates
 //   4. delayed calls       due ones, earliest first
 //   5. timed routines      resumed when their wait is over

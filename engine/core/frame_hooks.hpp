@@ -1,6 +1,6 @@
 #pragma once
-// Plug-in points of the frame for the layers above the core (input devices, animation, video,
-// storage) so they join the frame without editing it.
+// Plug-in points of the frame for the layers above the core (input devices, pointer routing,
+// animation, video, storage) so they join the frame without editing it.
 
 #include <cstdint>
 #include <functional>
@@ -13,6 +13,7 @@ class Engine;
 
 enum class FramePhase {
     InputSample,  // before the input state is sampled: devices inject their events here
+    Pointer,      // after start steps, before updates: pointer routing (clicks and drags)
     Animation,    // animation notifications, after tweens and before late updates
     Draw,         // drawing, last in the frame
     FrameEnd,     // after drawing: flushes (e.g. the preference store's durability point)

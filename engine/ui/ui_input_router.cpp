@@ -124,7 +124,7 @@ PointerRouter::PointerRouter(Engine& engine) : engine_(engine) {
         routers = engine_.service<PointerRouters>();
     }
     routers->live.push_back(this);
-    hook_ = engine_.hooks().add(FramePhase::Animation, [this](Engine&, float) {
+    hook_ = engine_.hooks().add(FramePhase::Pointer, [this](Engine&, float) {
         if (isRouting()) {
             route();
         }

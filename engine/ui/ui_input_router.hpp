@@ -11,8 +11,9 @@
 //   - at its end the drag ends with the surface under it, the press is released, and when no drag
 //     took it and it ends on the area it pressed, that object's handlers get onPointerClick.
 // Touches with ids from kFirstSyntheticTouchId (gesture stand-ins) are not routed. The mouse
-// without a button held hovers the top-most area. Routing runs in the engine's Animation phase,
-// after updates and tweens and before late updates.
+// without a button held hovers the top-most area. Routing runs in the engine's Pointer phase,
+// after start steps and before updates: a click hits what the last frame drew (before this frame's
+// tweens move it), and the updates of the same frame see what its handlers did.
 // One router of an engine routes at a time: the one made last. An older one (the scenario
 // harness's own) stands by until the newer ones are gone, so a touch is never routed twice.
 

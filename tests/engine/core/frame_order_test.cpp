@@ -63,6 +63,7 @@ TEST(FrameOrderTest, PhasesRunInTheDocumentedOrder) {
     CurrentEngineScope scope(engine);
     Journal journal;
     engine.hooks().add(FramePhase::InputSample, [&](Engine&, float) { journal.push_back("input"); });
+    engine.hooks().add(FramePhase::Pointer, [&](Engine&, float) { journal.push_back("pointer"); });
     engine.hooks().add(FramePhase::Animation, [&](Engine&, float) { journal.push_back("animation"); });
     engine.hooks().add(FramePhase::Draw, [&](Engine&, float) { journal.push_back("draw"); });
     engine.hooks().add(FramePhase::FrameEnd, [&](Engine&, float) { journal.push_back("frame end"); });
@@ -72,12 +73,12 @@ TEST(FrameOrderTest, PhasesRunInTheDocumentedOrder) {
     object.addComponent<Everything>(journal);
 
     engine.runFrame(kStep);
-    EXPECT_EQ(journal,
-              (Journal{"input", "start", "update", "animation", "late update", "draw", "frame end"}));
+    EXPECT_EQ(journal, (Journal{"input", "start", "pointer", "update", "animation", "late update", "draw",
+                                "frame end"}));
 
     journal.clear();
     engine.runFrame(kStep);
-    EXPECT_EQ(journal, (Journal{"input", "update", "delayed call", "routine", "tween", "animation",
+    EXPECT_EQ(journal, (Journal{"input", "pointer", "update", "delayed call", "routine", "tween", "animation",
                                 "late update", "end-of-frame destroy", "scene load", "draw", "frame end"}));
 }
 

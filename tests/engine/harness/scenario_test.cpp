@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,33 @@ TEST_F(ScenarioButtonTest, ClicksByNameAndTapsReachButtonsWithNoSetUp) {
     tapCentre();
     EXPECT_EQ(clicks, (std::vector<std::string>{"Play", "Play"}));
     EXPECT_THROW(scenario.clickButton("Off"), ScenarioFailure) << "a disabled button cannot be clicked";
+}
+
+// Remembers the frame in which its update first saw the flag raised.
+class FlagWatcher : public Component {
+  public:
+    bool flag = false;
+    std::uint64_t seenInFrame = 0;
+
+  protected:
+    void update(float) override {
+        if (flag && seenInFrame == 0) {
+            seenInFrame = engine().clock().frameCount();
+        }
+    }
+};
+
+TEST_F(ScenarioButtonTest, TheFrameOfAClickSeesItInItsUpdates) {
+    FlagWatcher& watcher = scenario.world().createObject("watcher").addComponent<FlagWatcher>();
+    std::uint64_t clickedInFrame = 0;
+    addButton("Play").addClickHandler([&](Button&) {
+        watcher.flag = true;
+        clickedInFrame = scenario.clock().frameCount();
+    });
+    scenario.runFrames(1);
+    tapCentre();
+    ASSERT_NE(clickedInFrame, 0u);
+    EXPECT_EQ(watcher.seenInFrame, clickedInFrame) << "clicks are routed before the frame's updates";
 }
 
 TEST_F(ScenarioButtonTest, AnOwnRouterTakesOverAndHandsBack) {

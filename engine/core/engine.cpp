@@ -62,7 +62,7 @@ void Engine::runFrame(float unscaledDtSeconds) {
 
     // 1. Input sample: devices inject, then this frame's input state is fixed.
     hooks_.run(FramePhase::InputSample, *this, dt);
-    input_.sample();
+    input_.sample(clock_.unscaledTimeExact());
     // 2. Start steps of components that have not started yet.
     world_.runStarts();
     // Pointer routing: clicks land on what the last frame drew, and this frame's updates see them.

@@ -96,7 +96,10 @@ bool InputState::apply(const Event& event, std::set<int>& endedNow, std::set<int
                 }
                 return true;
             }
-            tracked_.push_back({event.id, event.position, event.position, TouchPhase::Began, false});
+            const bool follows = lastTap_.count > 0 && now_ - lastTap_.endedAt <= kMultiTapSeconds &&
+                                 (event.position - lastTap_.position).length() <= kMultiTapDistance;
+            tracked_.push_back({event.id, event.position, event.position, TouchPhase::Began, false,
+                                event.position, now_, follows ? lastTap_.count + 1 : 1});
             begunNow.insert(event.id);
             return true;
         }
@@ -126,8 +129,12 @@ bool InputState::apply(const Event& event, std::set<int>& endedNow, std::set<int
                 pointer_ = event.position;
                 touch->position = event.position;
                 touch->phase = TouchPhase::Ended;
+                const bool tap = (event.position - touch->startPosition).length() <= kMultiTapDistance &&
+                                 now_ - touch->beganAt <= kMultiTapSeconds;
+                lastTap_ = tap ? LastTap{event.position, now_, touch->tapCount} : LastTap{};
             } else {
                 touch->phase = TouchPhase::Canceled;
+                lastTap_ = {};
             }
             endedNow.insert(event.id);
             return true;
@@ -185,7 +192,8 @@ bool InputState::apply(const Event& event, std::set<int>& endedNow, std::set<int
     return true;
 }
 
-void InputState::sample() {
+void InputState::sample(double nowSeconds) {
+    now_ = nowSeconds;
     std::erase_if(tracked_, [](const TrackedTouch& touch) {
         return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
     });
@@ -219,13 +227,15 @@ void InputState::sample() {
 
     touches_.clear();
     for (const TrackedTouch& touch : tracked_) {
-        touches_.push_back({touch.id, touch.phase, touch.position, touch.position - touch.previousPosition});
+        touches_.push_back(
+            {touch.id, touch.phase, touch.position, touch.position - touch.previousPosition, touch.tapCount});
     }
 }
 
 void InputState::reset() {
     events_.clear();
     tracked_.clear();
+    lastTap_ = {};
     touches_.clear();
     std::fill(std::begin(mouseHeld_), std::end(mouseHeld_), false);
     std::fill(std::begin(mouseDown_), std::end(mouseDown_), false);

@@ -6,6 +6,11 @@
 // Touches carry ids and phases. The mouse acts as the primary touch (id kMouseTouchId) while its
 // left button is held, unless disabled. A touch that goes down and up before one sample shows as
 // Began in one frame and Ended in the next, so no tap is lost.
+//
+// Tap count: a touch that begins within kMultiTapSeconds of the end of a tap and within
+// kMultiTapDistance pixels of it counts one more than that tap (2 on a double tap); any other touch
+// counts 1. A tap is a touch that ended (not cancelled) no further than kMultiTapDistance from where
+// it began and no longer than kMultiTapSeconds after it began. Times are those given to sample().
 
 #include <cstdint>
 #include <deque>
@@ -23,6 +28,7 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
     Vec2 position;       // screen pixels, origin bottom-left, y up
     Vec2 deltaPosition;  // movement since the last frame
+    int tapCount = 1;    // taps in quick succession at one spot, this one included
 };
 
 // Keys the game asks for; the device layer maps its own codes onto these.
@@ -34,6 +40,9 @@ inline constexpr int kMouseTouchId = -1;
 
 class InputState {
   public:
+    static constexpr double kMultiTapSeconds = 0.3;
+    static constexpr float kMultiTapDistance = 40.0f;
+
     // ---- Reading (this frame's state) ----
     const std::vector<Touch>& touches() const { return touches_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
@@ -74,8 +83,9 @@ class InputState {
     void injectPinch(float delta);
     void injectPan(Vec2 delta);
 
-    // Turns the injected events into this frame's state.
-    void sample();
+    // Turns the injected events into this frame's state; `nowSeconds` (unscaled, not decreasing) times
+    // the touches for tap counts.
+    void sample(double nowSeconds = 0.0);
     // Forgets everything (held keys and touches included).
     void reset();
 
@@ -104,6 +114,15 @@ class InputState {
         Vec2 previousPosition;
         TouchPhase phase = TouchPhase::Began;
         bool moved = false;
+        Vec2 startPosition;
+        double beganAt = 0.0;
+        int tapCount = 1;
+    };
+    // The end of the last tap, for the count of the next touch.
+    struct LastTap {
+        Vec2 position;
+        double endedAt = 0.0;
+        int count = 0;
     };
 
     void push(Event event) { events_.push_back(event); }
@@ -114,6 +133,8 @@ class InputState {
                std::set<int>& buttonsChangedThisSample);
 
     std::deque<Event> events_;
+    double now_ = 0.0;
+    LastTap lastTap_;
     std::vector<TrackedTouch> tracked_;
     std::vector<Touch> touches_;
     Vec2 pointer_;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/engine.hpp"
 #include "engine/input/input_state.hpp"
 
 namespace engine {
@@ -117,6 +118,76 @@ TEST(InputStateTest, TwoFingersKeepTheirIds) {
     input.sample();
     EXPECT_EQ(input.touchById(0)->phase, TouchPhase::Ended);
     EXPECT_EQ(input.touchById(1)->phase, TouchPhase::Moved);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// One touch: down at `at` seconds at `where`, up `holdSeconds` later, `liftOffset` away.
+struct Press {
+    double at;
+    Vec2 where;
+    double holdSeconds = 0.05;
+    Vec2 liftOffset{};
+};
+
+// The tap count each press showed in its Began frame.
+std::vector<int> tapCounts(const std::vector<Press>& presses, int touchId = 0) {
+    InputState input;
+    std::vector<int> counts;
+    for (const Press& press : presses) {
+        input.injectTouchDown(touchId, press.where);
+        input.sample(press.at);
+        counts.push_back(input.touchById(touchId)->tapCount);
+        input.injectTouchUp(touchId, press.where + press.liftOffset);
+        input.sample(press.at + press.holdSeconds);
+        input.sample(press.at + press.holdSeconds + 0.01);
+    }
+    return counts;
+}
+
+TEST(InputStateTest, QuickTapsAtOneSpotCountUpAndAnythingElseStartsAgain) {
+    const Vec2 spot{100.0f, 100.0f};
+    const struct {
+        const char* what;
+        std::vector<Press> presses;
+        std::vector<int> counts;
+    } cases[] = {
+        {"double tap", {{0.0, spot}, {0.2, spot}}, {1, 2}},
+        {"triple tap, a little apart",
+         {{0.0, spot}, {0.2, spot + Vec2{20, 0}}, {0.4, spot + Vec2{20, 20}}},
+         {1, 2, 3}},
+        {"too slow", {{0.0, spot}, {0.5, spot}}, {1, 1}},
+        {"too far", {{0.0, spot}, {0.2, spot + Vec2{60, 0}}}, {1, 1}},
+        {"after a drag", {{0.0, spot, 0.05, {80, 0}}, {0.2, spot + Vec2{80, 0}}}, {1, 1}},
+        {"after a long press", {{0.0, spot, 0.6}, {0.75, spot}}, {1, 1}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(tapCounts(c.presses), c.counts) << c.what;
+    }
+}
+
+TEST(InputStateTest, TheEngineTimesTapsWithItsUnscaledClock) {
+    Engine engine;
+    engine.clock().setTimeScale(0.0f);  // the pause popup: taps still count
+    std::vector<int> counts;
+    for (int tap = 0; tap < 2; ++tap) {
+        engine.input().injectTouchDown(0, {10.0f, 10.0f});
+        engine.input().injectTouchUp(0, {10.0f, 10.0f});
+        engine.runFrame(1.0f / 64.0f);
+        counts.push_back(engine.input().touchById(0)->tapCount);
+        engine.runFrame(1.0f / 64.0f);
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+        engine.runFrame(1.0f / 64.0f);
+    }
+    engine.input().injectTouchDown(0, {10.0f, 10.0f});
+    engine.runFrame(1.0f / 64.0f);
+    counts.push_back(engine.input().touchById(0)->tapCount);
+    EXPECT_EQ(counts, (std::vector<int>{1, 2, 1}));
 }
 
 }  // namespace

@@ -404,6 +404,8 @@ void Hero::FillTemplate(engine::GameObject& root, Name name) {
     blood.transform().setLocalPosition({0.0f, 100.0f, 0.0f});
     engine::ParticleSystemSettings bloodLook;
     bloodLook.startColor = engine::MaterialColor{0.7f, 0.0f, 0.0f, 1.0f};
+    // Keeps bleeding until stopped: a hurt without return to idle lasts until idle or death.
+    bloodLook.loop = true;
     auto& bloodFx = blood.addComponent<engine::ParticleSystemComponent>(bloodLook);
 
     Hero& actor = root.addComponent<Hero>();

@@ -347,6 +347,8 @@ void Monster::FillTemplate(engine::GameObject& root, const std::string& template
     blood.transform().setLocalPosition({0.0f, 100.0f, 0.0f});
     engine::ParticleSystemSettings bloodLook;
     bloodLook.startColor = engine::MaterialColor{0.45f, 0.6f, 0.1f, 1.0f};
+    // Keeps bleeding until stopped: a hurt without return to idle lasts until idle or death.
+    bloodLook.loop = true;
     auto& bloodFx = blood.addComponent<engine::ParticleSystemComponent>(bloodLook);
 
     Monster& actor = root.addComponent<Monster>();

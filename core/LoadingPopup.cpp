@@ -1,12 +1,14 @@
 #include "core/LoadingPopup.hpp"
 
 #include "battle/GameEndPopup.hpp"
+#include "core/LevelManager.hpp"
 #include "core/PopupsContainer.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/queries.hpp"
 
 void LoadingPopup::awake() {
+    LM = &LevelManager::Instance();
     // The end popup starts hidden, so the search includes inactive objects.
     gep = engine::findComponent<GameEndPopup>(world(), engine::Inactive::Include);
 }

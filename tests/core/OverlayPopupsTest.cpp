@@ -11,6 +11,7 @@
 
 #include "battle/GameEndPopup.hpp"
 #include "core/ConfirmPopup.hpp"
+#include "core/LevelManager.hpp"
 #include "core/LoadingPopup.hpp"
 #include "engine/localization/localization.hpp"
 #include "tests/core/PopupSceneBuilder.hpp"
@@ -30,6 +31,7 @@ class LoadingPopupTest : public popup_test::PopupTestRun {
 
 TEST_F(LoadingPopupTest, OpensAtOnceWithAFullLoaderAndTheDefaultCaption) {
     LoadingPopup& loading = openOnMap();
+    EXPECT_EQ(loading.LM.get(), &LevelManager::Instance()) << "taken at set-up";
     loading.transform().setLocalScale({0.2f, 0.2f, 0.2f});
     loading.loader->setFillAmount(0.3f);
     loading.loader->setInvertFill(true);

@@ -1,6 +1,7 @@
 #include "app/GameScenes.hpp"
 
 #include "app/ScenePopups.hpp"
+#include "app/BattleScene.hpp"
 
 #include <string>
 #include <utility>
@@ -151,6 +152,7 @@ void buildBattle(engine::World& world) {
     for (int combo = 1; combo <= 7; ++combo) {
         clips.comboSounds.push_back("combo" + std::to_string(combo));
     }
+    buildBattleScene(world);
     buildSharedPopups(world);
 }
 

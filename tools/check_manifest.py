@@ -25,6 +25,7 @@ if TOOLS not in sys.path:
     sys.path.insert(0, TOOLS)
 
 from content import gen_manifest  # noqa: E402
+from content.checking import Faults, report  # noqa: E402
 from content.manifest import timing  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
@@ -94,11 +95,6 @@ def required_sprites(kinds):
 
 
 # ---- faults -------------------------------------------------------------------------------
-
-class Faults(list):
-    def add(self, where, message):
-        self.append(f"{where}: {message}")
-
 
 def num(text):
     try:
@@ -652,13 +648,7 @@ def main():
         faults.add("AssetManifest.xml", "differs from its tables: run tools/content/gen_manifest.py")
     faults += self_test(root, levels, monsters)
     faults += judge(root, levels, monsters)
-    for fault in faults:
-        print("FAULT " + fault)
-    if faults:
-        print(f"{len(faults)} fault(s) in the asset manifest")
-        return 1
-    print("asset manifest: ok")
-    return 0
+    return report(faults, "FAULT ", "{count} fault(s) in the asset manifest", "asset manifest: ok")
 
 
 if __name__ == "__main__":

@@ -29,6 +29,7 @@ if TOOLS not in sys.path:
 
 from content import boards, design, rules  # noqa: E402
 from content import gen_tables  # noqa: E402
+from content.checking import Faults, report  # noqa: E402
 
 ROOT = os.path.dirname(TOOLS)
 DATA_DIR = os.path.join(ROOT, "data")
@@ -46,11 +47,6 @@ MONSTER_CHILDREN = ["PrefabName", "NameInfo", "DescriptionInfo", "Type", "Monste
 WEAPON_RANK_CHILDREN = ["Damage", "Crit", "Price", "EarlyAccess", "OpenAtMission"]
 STRIKE_RANK_CHILDREN = ["Damage", "HealthRestore", "Invulnarable", "Moves", "Price",
                         "BuyForMission", "EarlyAccess", "OpenAtMission"]
-
-
-class Faults(list):
-    def add(self, where, text):
-        self.append(f"{where}: {text}")
 
 
 def _int(text):
@@ -562,13 +558,8 @@ def main():
         check_manifest(roots["LevelCollection.xml"], prefab_of, faults)
         check_generated(faults)
         check_economy(faults)
-    for fault in faults:
-        print("FAULT " + fault)
-    if faults:
-        print(f"{len(faults)} fault(s) in the game-data tables")
-        return 1
-    print("game-data tables: all checks passed")
-    return 0
+    return report(faults, "FAULT ", "{count} fault(s) in the game-data tables",
+                  "game-data tables: all checks passed")
 
 
 if __name__ == "__main__":

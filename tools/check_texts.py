@@ -28,6 +28,7 @@ if CONTENT not in sys.path:
     sys.path.insert(0, CONTENT)
 
 import gen_texts  # noqa: E402
+from checking import Faults, report  # noqa: E402
 
 ROOT = gen_texts.ROOT
 DATA_DIR = gen_texts.DATA_DIR
@@ -56,14 +57,6 @@ RUSSIAN_LATIN_KEYS = ("m16",)
 
 # Heroes who may speak only from the mission where they join.
 JOINS = {"HUNTER": 70, "CRASHGIRL": 121, "PROFESSOR_Z": 260}
-
-
-class Faults:
-    def __init__(self):
-        self.items = []
-
-    def add(self, where, message):
-        self.items.append("%s: %s" % (where, message))
 
 
 def parse_localization(text, where, faults):
@@ -293,7 +286,7 @@ def self_test(sources, context):
         copy[language] = broken
         faults = Faults()
         judge(copy, *context, faults)
-        if not any(expected in item for item in faults.items):
+        if not any(expected in item for item in faults):
             missed.append(name)
     return missed
 
@@ -322,10 +315,7 @@ def main():
         faults.add(os.path.relpath(path, ROOT),
                    "differs from what tools/content/gen_texts.py writes; run it and commit")
 
-    for item in faults.items:
-        print("check_texts: " + item, file=sys.stderr)
-    if faults.items:
-        print("check_texts: %d fault(s)" % len(faults.items), file=sys.stderr)
+    if report(faults, "check_texts: ", "check_texts: {count} fault(s)", None, sys.stderr):
         return 1
     print("check_texts: %d keys and %d dialogs in %d languages are consistent"
           % (len(keys), len(parse_dialogs(sources["English"][1], "", Faults()) or {}),

@@ -4,18 +4,15 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/anim/animation_time.hpp"
 #include "engine/anim/animation_warning.hpp"
 
 namespace engine {
 
 namespace {
 
-constexpr double kTimeEpsilon = 1e-6;
-constexpr int kMaxCyclesPerAdvance = 1000;
-
-bool reached(double time, double mark) {
-    return time + kTimeEpsilon >= mark;
-}
+using animation_time::kMaxCyclesPerAdvance;
+using animation_time::reached;
 
 // Value of a property at the clip's normalised time u (0..1).
 float propertyValue(const AnimatedPropertyDef& property, double u) {

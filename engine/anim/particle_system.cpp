@@ -4,11 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/anim/animation_time.hpp"
+
 namespace engine {
 
 namespace {
 
-constexpr double kTimeEpsilon = 1e-6;
+constexpr double kTimeEpsilon = animation_time::kEpsilon;
 // A stalled frame over a very short looping cycle emits at most this many bursts.
 constexpr int kMaxBurstsPerAdvance = 64;
 

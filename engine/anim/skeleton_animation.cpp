@@ -4,22 +4,15 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/anim/animation_time.hpp"
 #include "engine/anim/animation_warning.hpp"
 
 namespace engine {
 
 namespace {
 
-// Float durations summed from frame steps land a hair short of their mark; this much is "reached".
-constexpr double kTimeEpsilon = 1e-6;
-
-// A huge step over a short loop (after a stall) would otherwise fire millions of events; whole
-// cycles beyond this many are skipped silently.
-constexpr int kMaxCyclesPerAdvance = 1000;
-
-bool reached(double time, double mark) {
-    return time + kTimeEpsilon >= mark;
-}
+using animation_time::kMaxCyclesPerAdvance;
+using animation_time::reached;
 
 double clipDuration(const AnimationClipDef& clip) {
     return std::isfinite(clip.durationSeconds) && clip.durationSeconds > 0.0f ? clip.durationSeconds : 0.0;

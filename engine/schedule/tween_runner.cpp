@@ -210,31 +210,26 @@ TweenHandle TweenRunner::add(GameObject& target, TweenProperty property, bool ex
     return TweenHandle(state_, id);
 }
 
-TweenHandle TweenRunner::moveLocal(GameObject& target, Vec3 to, float seconds) {
-    TweenHandle handle = add(target, TweenProperty::LocalPosition, true, false);
+TweenHandle TweenRunner::addPropertyTween(GameObject& target, TweenProperty property, Vec3 to,
+                                          float seconds) {
+    TweenHandle handle = add(target, property, true, false);
     withTween(state_, handle.id(), [&](Tween& t) {
         t.to = to;
         t.duration = seconds;
     });
     return handle;
+}
+
+TweenHandle TweenRunner::moveLocal(GameObject& target, Vec3 to, float seconds) {
+    return addPropertyTween(target, TweenProperty::LocalPosition, to, seconds);
 }
 
 TweenHandle TweenRunner::scaleLocal(GameObject& target, Vec3 to, float seconds) {
-    TweenHandle handle = add(target, TweenProperty::LocalScale, true, false);
-    withTween(state_, handle.id(), [&](Tween& t) {
-        t.to = to;
-        t.duration = seconds;
-    });
-    return handle;
+    return addPropertyTween(target, TweenProperty::LocalScale, to, seconds);
 }
 
 TweenHandle TweenRunner::alpha(GameObject& target, float to, float seconds) {
-    TweenHandle handle = add(target, TweenProperty::Alpha, true, false);
-    withTween(state_, handle.id(), [&](Tween& t) {
-        t.to = Vec3(to, 0.0f, 0.0f);
-        t.duration = seconds;
-    });
-    return handle;
+    return addPropertyTween(target, TweenProperty::Alpha, Vec3(to, 0.0f, 0.0f), seconds);
 }
 
 TweenHandle TweenRunner::value(GameObject& owner, float from, float to, float seconds,

@@ -100,6 +100,8 @@ class TweenRunner {
   private:
     friend class TweenHandle;
     TweenHandle add(GameObject& target, TweenProperty property, bool exclusive, bool isSpring);
+    // An exclusive tween of an object's property toward `to` from wherever it is when it starts.
+    TweenHandle addPropertyTween(GameObject& target, TweenProperty property, Vec3 to, float seconds);
 
     std::shared_ptr<TweenHandle::State> state_;
 };

@@ -16,6 +16,7 @@ TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 if TOOLS not in sys.path:
     sys.path.insert(0, TOOLS)
 
+from content.checking import differs  # noqa: E402
 from content.manifest import actors, animators, pictures, sounds, sprites  # noqa: E402
 
 DATA_DIR = os.path.join(os.path.dirname(TOOLS), "data")
@@ -172,12 +173,7 @@ def render() -> str:
 def main(argv):
     data = render().encode("utf-8")
     if "--check" in argv:
-        try:
-            with open(PATH, "rb") as f:
-                same = f.read() == data
-        except OSError:
-            same = False
-        if not same:
+        if differs(PATH, data):
             print("data/AssetManifest.xml differs from its tables: run tools/content/gen_manifest.py")
             return 1
         return 0

@@ -17,6 +17,7 @@ if TOOLS not in sys.path:
     sys.path.insert(0, TOOLS)
 
 from content import tables, xmlout  # noqa: E402
+from content.checking import differs  # noqa: E402
 
 DATA_DIR = os.path.join(os.path.dirname(TOOLS), "data")
 
@@ -38,11 +39,7 @@ def main(argv):
         path = os.path.join(DATA_DIR, name)
         data = text.encode("utf-8")
         if check:
-            try:
-                with open(path, "rb") as f:
-                    if f.read() != data:
-                        stale.append(name)
-            except OSError:
+            if differs(path, data):
                 stale.append(name)
         else:
             with open(path, "wb") as f:

@@ -19,6 +19,8 @@ import xml.etree.ElementTree as ET
 
 sys.dont_write_bytecode = True
 
+from checking import differs  # noqa: E402  (this folder is on the path: it holds the script)
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 TEXTS_DIR = os.path.join(ROOT, "tools", "content", "texts")
 DATA_DIR = os.path.join(ROOT, "data")
@@ -186,16 +188,7 @@ def build():
 
 
 def stale_files(files):
-    stale = []
-    for path, content in sorted(files.items()):
-        try:
-            with open(path, "rb") as handle:
-                if handle.read() == content:
-                    continue
-        except OSError:
-            pass
-        stale.append(path)
-    return stale
+    return [path for path, content in sorted(files.items()) if differs(path, content)]
 
 
 def main(argv):

@@ -7,52 +7,16 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/input/sdl_input.hpp"
+#include "tests/engine/input/sdl_test_events.hpp"
 
 namespace engine {
 namespace {
 
-SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.x = x;
-    e.button.y = y;
-    e.button.button = button;
-    e.button.which = which;
-    return e;
-}
-
-SDL_Event mouseMotion(int x, int y, Uint32 which = 0) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = x;
-    e.motion.y = y;
-    e.motion.which = which;
-    return e;
-}
-
-SDL_Event key(Uint32 type, SDL_Keycode code) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.keysym.sym = code;
-    return e;
-}
-
-SDL_Event wheel(int y) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEWHEEL;
-    e.wheel.y = y;
-    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-    return e;
-}
-
-SDL_Event finger(Uint32 type, SDL_FingerID id, float fx, float fy) {
-    SDL_Event e{};
-    e.type = type;
-    e.tfinger.fingerId = id;
-    e.tfinger.x = fx;
-    e.tfinger.y = fy;
-    return e;
-}
+using test::finger;
+using test::key;
+using test::mouseButton;
+using test::mouseMotion;
+using test::wheel;
 
 class SdlInputTest : public ::testing::Test {
   protected:

@@ -13,13 +13,12 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/ui/ui_input_router.hpp"
+#include "tests/engine/ui/ui_test_scene.hpp"
 
 namespace engine {
 namespace {
 
-Vec2 screenAt(float x, float y) {
-    return {x + kCanvasWidth * 0.5f, y + kCanvasHeight * 0.5f};
-}
+using testing_ui::screenAt;
 
 class LayoutWidgets : public ::testing::Test {
   protected:

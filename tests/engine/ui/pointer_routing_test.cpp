@@ -13,14 +13,12 @@
 #include "engine/ui/panel.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/ui/ui_input_router.hpp"
+#include "tests/engine/ui/ui_test_scene.hpp"
 
 namespace engine {
 namespace {
 
-// Screen point (canvas pixels, y up) of a UI-space point.
-Vec2 screenAt(float x, float y) {
-    return {x + kCanvasWidth * 0.5f, y + kCanvasHeight * 0.5f};
-}
+using testing_ui::screenAt;
 
 class PointerRouting : public ::testing::Test {
   protected:

@@ -17,10 +17,6 @@ namespace {
 
 using namespace testing_ui;
 
-Vec2 screenAt(float x, float y) {
-    return {x + kCanvasWidth * 0.5f, y + kCanvasHeight * 0.5f};
-}
-
 class PopupFlow : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -10,18 +10,12 @@
 #include "engine/ui/sprite.hpp"
 #include "engine/ui/ui_runtime.hpp"
 #include "engine/video/headless_renderer.hpp"
+#include "tests/engine/input/sdl_test_events.hpp"
 
 namespace engine {
 namespace {
 
-SDL_Event leftButton(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.x = x;
-    e.button.y = y;
-    e.button.button = SDL_BUTTON_LEFT;
-    return e;
-}
+using test::mouseButton;
 
 class UiRuntimeTest : public ::testing::Test {
   protected:
@@ -52,14 +46,14 @@ TEST_F(UiRuntimeTest, WindowClicksReachTheButtonUnderThem) {
 
     // 200 canvas pixels are 125 window pixels right of the window centre (450, 400).
     const CanvasMapping mapping = renderer_->mapping();
-    ui_->input().handle(leftButton(SDL_MOUSEBUTTONDOWN, 575, 400), mapping);
+    ui_->input().handle(mouseButton(SDL_MOUSEBUTTONDOWN, 575, 400), mapping);
     frame();
-    ui_->input().handle(leftButton(SDL_MOUSEBUTTONUP, 575, 400), mapping);
+    ui_->input().handle(mouseButton(SDL_MOUSEBUTTONUP, 575, 400), mapping);
     frame();
     EXPECT_EQ(clicks, 1);
-    ui_->input().handle(leftButton(SDL_MOUSEBUTTONDOWN, 450, 400), mapping);
+    ui_->input().handle(mouseButton(SDL_MOUSEBUTTONDOWN, 450, 400), mapping);
     frame();
-    ui_->input().handle(leftButton(SDL_MOUSEBUTTONUP, 450, 400), mapping);
+    ui_->input().handle(mouseButton(SDL_MOUSEBUTTONUP, 450, 400), mapping);
     frame();
     EXPECT_EQ(clicks, 1) << "the centre is empty";
     EXPECT_EQ(ui_->drawer().lastFrame().size(), 1u);
@@ -67,9 +61,7 @@ TEST_F(UiRuntimeTest, WindowClicksReachTheButtonUnderThem) {
 }
 
 TEST_F(UiRuntimeTest, WheelFingersOnlyWhereAMapCameraIs) {
-    SDL_Event wheel{};
-    wheel.type = SDL_MOUSEWHEEL;
-    wheel.wheel.y = 1;
+    const SDL_Event wheel = test::wheel(1);
     const struct {
         bool mapCamera;
         int touches;

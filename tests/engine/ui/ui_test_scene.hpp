@@ -9,9 +9,15 @@
 #include "engine/core/engine.hpp"
 #include "engine/ui/scene_drawer.hpp"
 #include "engine/ui/widget_assets.hpp"
+#include "engine/video/canvas.hpp"
 #include "engine/video/headless_renderer.hpp"
 
 namespace engine::testing_ui {
+
+// Screen point (canvas pixels, origin bottom-left, y up) of a UI-space point.
+inline Vec2 screenAt(float x, float y) {
+    return {x + kCanvasWidth * 0.5f, y + kCanvasHeight * 0.5f};
+}
 
 inline SpriteLook flatLook(std::string name, Rgba color, int width = 64, int height = 64) {
     SpriteLook look;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "battle/MainGameSystem.hpp"
+#include "battle/UIElements.hpp"
 #include "core/AudioManager.hpp"
 #include "core/EncryptedPlayerPrefs.hpp"
 #include "core/GameManager.hpp"
@@ -249,6 +251,7 @@ void LevelManager::update(float) {
 }
 
 void LevelManager::onSceneLoaded(const std::string& sceneName) {
+    mgs = findInScene<MainGameSystem>(world());
     FindSceneHolders();
     if (sceneName != "_map") {
         return;
@@ -260,6 +263,7 @@ void LevelManager::onSceneLoaded(const std::string& sceneName) {
 
 void LevelManager::FindSceneHolders() {
     engine::World& scene = world();
+    uiElms = findInScene<UIElements>(scene);
     mapUiElms = findInScene<MapUIElements>(scene);
     levelData = findInScene<LevelData>(scene);
     mapLevelData = findInScene<MapLevelData>(scene);

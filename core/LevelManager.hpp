@@ -28,6 +28,8 @@ class GameManager;
 class AudioManager;
 class AdvertManager;
 class MapUIElements;
+class UIElements;
+class MainGameSystem;
 class LevelData;
 class MapLevelData;
 class PopupsContainer;
@@ -78,10 +80,13 @@ class LevelManager : public engine::Component {
     engine::ComponentRef<AudioManager> AM;
     engine::ComponentRef<AdvertManager> advertManager;
     // The current scene's holders, re-found after every scene load (empty where the scene has none).
+    engine::ComponentRef<UIElements> uiElms;
     engine::ComponentRef<MapUIElements> mapUiElms;
     engine::ComponentRef<LevelData> levelData;
     engine::ComponentRef<MapLevelData> mapLevelData;
     engine::ComponentRef<PopupsContainer> popupContainer;
+    // The battle controller, found on every scene load; empty on the map.
+    engine::ComponentRef<MainGameSystem> mgs;
 
     PowerStrikeCollection psCollection;
     DialogCollection dCollection;

@@ -1,5 +1,6 @@
 // The start-up chain of the game's own scenes: splash for 2 s, the preloader's sign-in (with its
-// time limit), then the map with the run-wide manager made there and not before.
+// time limit), then the map with the run-wide manager made there and not before; the battle
+// holders that manager finds in each scene.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 
 #include "achievements/GameServices.hpp"
 #include "app/GameScenes.hpp"
+#include "battle/MainGameSystem.hpp"
+#include "battle/UIElements.hpp"
 #include "core/EncryptedPlayerPrefs.hpp"
 #include "core/InternetChecker.hpp"
 #include "core/LevelManager.hpp"
@@ -141,6 +144,27 @@ TEST_F(StartUpChainTest, ALateAnswerAfterTheTimeLimitIsIgnored) {
     EXPECT_FALSE(GameServices::IsAuthenticated());
     EXPECT_EQ(log.count("Authentication error"), 1u);
     EXPECT_FALSE(log.contains("Authenticated"));
+}
+
+TEST_F(StartUpChainTest, TheManagerHoldsTheBattleControllerAndScreenOnlyInBattle) {
+    runUntilScene("_map", 600);
+    scenario.runFrames(2);
+    LevelManager& manager = LevelManager::Instance();
+    EXPECT_FALSE(manager.mgs.valid());
+    EXPECT_FALSE(manager.uiElms.valid());
+
+    scenario.engine().loadScene("_zombies");
+    scenario.runFrames(2);
+    EXPECT_EQ(manager.mgs.get(), scenario.findComponent<MainGameSystem>(engine::Inactive::Include));
+    EXPECT_EQ(manager.uiElms.get(), scenario.findComponent<UIElements>(engine::Inactive::Include));
+    EXPECT_TRUE(manager.mgs.valid());
+    EXPECT_TRUE(manager.uiElms.valid());
+    EXPECT_FALSE(manager.mapUiElms.valid());
+
+    scenario.engine().loadScene("_map");
+    scenario.runFrames(2);
+    EXPECT_FALSE(manager.mgs.valid());
+    EXPECT_FALSE(manager.uiElms.valid());
 }
 
 }  // namespace

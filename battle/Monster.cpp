@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "battle/MainGameSystem.hpp"
+
 #include "core/EnumText.hpp"
 #include "core/Extensions.hpp"
 #include "core/LevelData.hpp"
@@ -10,6 +12,7 @@
 #include "engine/components/material_component.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/queries.hpp"
 #include "engine/core/world.hpp"
 #include "engine/localization/localization.hpp"
 #include "engine/util/random.hpp"
@@ -100,7 +103,7 @@ void Monster::LoadParameters(const Source& source, bool waveLoad) {
         sound->source().setVolume(PlayerPrefs::GetFloat("sfxVolume", 1.0f));
     }
     const LevelManager* manager = LM.get();
-    const bool limitMission = waveLoad && manager != nullptr && IsLimitMission(manager->missionPlayMode);
+    const bool limitMission = waveLoad && IsLimitMission(MissionPlayMode());
 
     StatParameters stats = GetMonsterParameters(source.rank, source.type);
     _rank = source.rank;
@@ -133,6 +136,16 @@ void Monster::LoadParameters(const Source& source, bool waveLoad) {
         ChangeSkin("anvil");
     }
     ShowOnScreen();
+}
+
+PlayMode Monster::MissionPlayMode() {
+    // The scene's controller knows the mission's mode from its level record; without one (a
+    // scene that only shows actors) the mode the map chose stands in.
+    if (const MainGameSystem* controller = engine::findComponent<MainGameSystem>(world())) {
+        return controller->playMode;
+    }
+    const LevelManager* manager = LM.get();
+    return manager != nullptr ? manager->missionPlayMode : PlayMode::NORMAL;
 }
 
 void Monster::ShowPowerOnScreen() {

@@ -11,6 +11,7 @@
 
 #include "battle/ActorHud.hpp"
 #include "battle/BattleActor.hpp"
+#include "battle/MainGameSystemEnums.hpp"
 #include "battle/MonsterEnums.hpp"
 #include "battle/PowerStrikeEnums.hpp"
 #include "battle/StatParameters.hpp"
@@ -124,6 +125,7 @@ class Monster : public BattleActor {
         float blockMax = 0.0f;
     };
     void LoadParameters(const Source& source, bool waveLoad);
+    PlayMode MissionPlayMode();
     void ShowPowerOnScreen();
     void ShowOnScreen();
     void UpdatePowerBlink();

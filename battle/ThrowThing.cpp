@@ -1,44 +1,30 @@
 #include "battle/ThrowThing.hpp"
 
+#include "battle/Hero.hpp"
+#include "battle/MainGameSystem.hpp"
+#include "battle/Monster.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/queries.hpp"
 #include "engine/core/transform.hpp"
 
-namespace {
-
-engine::Component* findController(engine::World& world) {
-    engine::Component* found = nullptr;
-    engine::forEachObject(world, engine::Inactive::Exclude, [&](engine::GameObject& object) {
-        if (auto* battle = object.getComponent<ThrowThingBattle>()) {
-            found = dynamic_cast<engine::Component*>(battle);
-        }
-        return found == nullptr;
-    });
-    return found;
-}
-
-}  // namespace
-
 void ThrowThing::start() {
-    mgs = findController(world());
+    mgs = engine::findComponent<MainGameSystem>(world());
 }
 
 void ThrowThing::update(float dtSeconds) {
     if (!stopRotate) {
         transform().setLocalRotationZ(transform().localRotationZ() - spinDegreesPerSecond * dtSeconds);
     }
-    const auto* battle = dynamic_cast<const ThrowThingBattle*>(mgs.get());
-    if (battle == nullptr) {
+    const MainGameSystem* battle = mgs.get();
+    const Monster* monster = battle != nullptr ? battle->_monster.get() : nullptr;
+    const Hero* hero = battle != nullptr ? battle->_hero.get() : nullptr;
+    if (monster == nullptr || hero == nullptr) {
         return;
     }
-    const std::optional<ThrowThingBattle::Target> target = battle->ThrowThingTarget();
-    if (!target) {
-        return;
-    }
-    if (engine::distance(transform().localPosition(), target->monsterLocalPosition) <= stopDistance &&
-        gameObject().tag() != "Meatball" && target->currentThrowingThing != "Shuriken") {
+    if (engine::distance(transform().localPosition(), monster->transform().localPosition()) <= stopDistance &&
+        gameObject().tag() != "Meatball" && hero->currentThrowingThing != Hero::THROWING_SHURIKEN) {
         stopRotate = true;
-        transform().setLocalRotationZ(target->currentThrowingThing == "Axe" ? axeRestDegrees
-                                                                            : knifeRestDegrees);
+        transform().setLocalRotationZ(hero->currentThrowingThing == Hero::THROWING_AXE ? axeRestDegrees
+                                                                                       : knifeRestDegrees);
     }
 }

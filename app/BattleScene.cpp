@@ -154,18 +154,20 @@ void buildBattleScene(engine::World& world) {
     ui._monsterSpawnPoint = place(world, "MonsterSpawnPoint", characters, 300.0f, kStandY).handle();
     ui._kamikazeSpawnPoint = place(world, "KamikazeSpawnPoint", characters, -20.0f, kStandY).handle();
 
-    // The board: its area, the tiles' panel and the shade parked out of view.
-    engine::GameObject& board = place(world, "Board", root, 0.0f, kBoardCentreY);
+    // The board: its area, the tiles' panel (at its origin: the shake moves it about there) and
+    // the shade parked out of view.
+    engine::GameObject& boardRoot = place(world, "BoardRoot", root, 0.0f, kBoardCentreY);
+    engine::GameObject& board = place(world, "Board", boardRoot, 0.0f, 0.0f);
     sprite(board, "ui_panel", static_cast<int>(kBoardUnits) + 16, static_cast<int>(kBoardUnits) + 16, -10);
     ui._board = board.handle();
-    engine::GameObject& panel = place(world, "Panel", root, 0.0f, kBoardCentreY);
+    engine::GameObject& panel = place(world, "Panel", boardRoot, 0.0f, 0.0f);
     ui._panel = panel.handle();
-    engine::GameObject& shade = place(world, "Shade", root, kOutOfViewX, kBoardCentreY);
+    engine::GameObject& shade = place(world, "Shade", boardRoot, kOutOfViewX, 0.0f);
     auto& shadeSprite =
         sprite(shade, "ui_panel", static_cast<int>(kBoardUnits), static_cast<int>(kBoardUnits), 20);
     shadeSprite.setColor(engine::Color(0.0f, 0.0f, 0.0f, 0.35f));
     ui._shade = shade.handle();
-    engine::GameObject& descript = place(world, "DescriptLabel", root, 0.0f, kBoardCentreY);
+    engine::GameObject& descript = place(world, "DescriptLabel", boardRoot, 0.0f, 0.0f);
     ui._descriptLabel = &label(descript, "", 48);
     descript.addComponent<engine::AnimatorComponent>("DescriptLabel");
 

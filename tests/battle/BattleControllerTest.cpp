@@ -24,58 +24,11 @@
 #include "engine/core/queries.hpp"
 #include "engine/localization/localization.hpp"
 #include "engine/ui/click_area.hpp"
-#include "tests/core/RunFixture.hpp"
+#include "tests/battle/BattleSceneFixture.hpp"
 
 namespace {
 
-class BattleControllerTest : public run_fixture::RunFixture {
-  protected:
-    void SetUp() override {
-        RunFixture::SetUp();
-        engine::ManifestLoadResult loaded =
-            engine::loadAssetManifest(std::string(PD_DATA_DIR) + "/AssetManifest.xml");
-        ASSERT_TRUE(loaded.ok()) << loaded.describeErrors();
-        auto manifest = std::make_shared<engine::AssetManifest>(std::move(*loaded.manifest));
-        audio->setClips(manifest->clips);
-        engine().setService(manifest);
-        engine().setService(
-            std::make_shared<engine::Localization>(engine::Resources::dataDir() / "localization"));
-        app::registerGameScenes(engine());
-        engine().scenes().registerScene("_map", run_fixture::buildMap);
-        startOnMap();
-    }
-
-    engine::Engine& engine() { return scenario->engine(); }
-
-    // Loads the battle for a mission and runs its first frame.
-    void loadBattle(int level) {
-        LevelManager::Instance().currentLevel = level;
-        LevelManager::Instance().levelHint = "hint2";
-        scenario->startScene("_zombies");
-        scenario->runFrames(1);
-    }
-
-    MainGameSystem& startBattle(int level) {
-        loadBattle(level);
-        MainGameSystem* controller = scenario->findComponent<MainGameSystem>();
-        EXPECT_NE(controller, nullptr);
-        return *controller;
-    }
-
-    UIElements& ui() { return *scenario->findComponent<UIElements>(engine::Inactive::Include); }
-
-    std::string stageText() { return ui()._stageLabel->text(); }
-
-    void runUntilState(MainGameSystem& mgs, GameState state, const char* what) {
-        scenario->runUntil([&] { return mgs._gameState == state; }, 600, what);
-    }
-
-    std::vector<MonsterQueue*> icons() {
-        auto found = engine::findComponents<MonsterQueue>(scenario->world(), engine::Inactive::Include);
-        std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->order < b->order; });
-        return found;
-    }
-};
+using BattleControllerTest = battle_scene::BattleSceneFixture;
 
 // One mission's set-up as the first frame leaves it.
 struct SetupCase {

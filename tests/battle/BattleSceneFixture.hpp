@@ -1,0 +1,72 @@
+#pragma once
+// The game's own battle scene in a headless run: the run-wide manager started on the map, the
+// asset manifest and texts installed, then "_zombies" loaded for a chosen mission.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameScenes.hpp"
+#include "battle/MainGameSystem.hpp"
+#include "battle/MonsterQueue.hpp"
+#include "battle/UIElements.hpp"
+#include "engine/assets/asset_manifest_loader.hpp"
+#include "engine/core/queries.hpp"
+#include "engine/localization/localization.hpp"
+#include "tests/core/RunFixture.hpp"
+
+namespace battle_scene {
+
+class BattleSceneFixture : public run_fixture::RunFixture {
+  protected:
+    void SetUp() override {
+        RunFixture::SetUp();
+        engine::ManifestLoadResult loaded =
+            engine::loadAssetManifest(std::string(PD_DATA_DIR) + "/AssetManifest.xml");
+        ASSERT_TRUE(loaded.ok()) << loaded.describeErrors();
+        auto manifest = std::make_shared<engine::AssetManifest>(std::move(*loaded.manifest));
+        audio->setClips(manifest->clips);
+        engine().setService(manifest);
+        engine().setService(
+            std::make_shared<engine::Localization>(engine::Resources::dataDir() / "localization"));
+        app::registerGameScenes(engine());
+        engine().scenes().registerScene("_map", run_fixture::buildMap);
+        startOnMap();
+    }
+
+    engine::Engine& engine() { return scenario->engine(); }
+
+    // Loads the battle for a mission and runs its first frame.
+    void loadBattle(int level) {
+        LevelManager::Instance().currentLevel = level;
+        LevelManager::Instance().levelHint = "hint2";
+        scenario->startScene("_zombies");
+        scenario->runFrames(1);
+    }
+
+    MainGameSystem& startBattle(int level) {
+        loadBattle(level);
+        MainGameSystem* controller = scenario->findComponent<MainGameSystem>();
+        EXPECT_NE(controller, nullptr);
+        return *controller;
+    }
+
+    UIElements& ui() { return *scenario->findComponent<UIElements>(engine::Inactive::Include); }
+
+    std::string stageText() { return ui()._stageLabel->text(); }
+
+    void runUntilState(MainGameSystem& mgs, GameState state, const char* what) {
+        scenario->runUntil([&] { return mgs._gameState == state; }, 600, what);
+    }
+
+    std::vector<MonsterQueue*> icons() {
+        auto found = engine::findComponents<MonsterQueue>(scenario->world(), engine::Inactive::Include);
+        std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->order < b->order; });
+        return found;
+    }
+};
+
+}  // namespace battle_scene

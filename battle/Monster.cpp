@@ -67,8 +67,12 @@ void Monster::start() {
     if (engine::Material* material = MaterialOf(gameObject())) {
         material->setShader(engine::Material::kSkeletonShader);
     }
-    LM = &LevelManager::Instance();
     initialize();
+}
+
+// The spawner may play the entry before the monster's first frame; binding then takes the manager.
+void Monster::onBound() {
+    LM = &LevelManager::Instance();
 }
 
 void Monster::update(float) {

@@ -114,6 +114,7 @@ class Monster : public BattleActor {
     void awake() override;
     void start() override;
     void update(float dtSeconds) override;
+    void onBound() override;
 
   private:
     struct Source {

@@ -181,8 +181,8 @@ inline void buildEffects(engine::Engine& engine, engine::GameObject& root) {
     }
 }
 
-// How the board's cells are drawn: see-through over the background (as the game shows them) or
-// opaque (to tell the cost of fading from the cost of drawing).
+// How the board's cells are drawn: see-through over the background, or opaque (to tell the cost
+// of fading from the cost of drawing).
 enum class Cells { SeeThrough, Opaque };
 
 // Builds the screen into `engine` (which must be current and hold the manifest service).

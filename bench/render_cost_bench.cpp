@@ -10,7 +10,7 @@
 
 namespace {
 
-enum class BoxKind { Plain, Faded, Stretched, PartFilled, Text, Background };
+enum class BoxKind { Plain, Faded, Stretched, PartFilled, Text, Background, NightBackground };
 
 // `count` boxes of one kind spread over the canvas, 84 px tiles like the board's.
 engine::DrawList boxes(BoxKind kind, int count) {
@@ -20,8 +20,8 @@ engine::DrawList boxes(BoxKind kind, int count) {
         placement.position = {60.0f + (i * 97) % 600, 60.0f + (i * 53) % 1160};
         placement.width = kind == BoxKind::Stretched ? 130.0f : 84.0f;
         placement.height = kind == BoxKind::Stretched ? 130.0f : 84.0f;
-        if (kind == BoxKind::Background) {
-            // A backdrop filling the canvas, as every screen has.
+        if (kind == BoxKind::Background || kind == BoxKind::NightBackground) {
+            // A backdrop filling the canvas, as every screen has; night missions tint the battle's blue.
             engine::PictureDraw picture;
             picture.picture.path = "Backgrounds/Farm";
             picture.picture.top = {155, 211, 240, 255};
@@ -29,6 +29,9 @@ engine::DrawList boxes(BoxKind kind, int count) {
             picture.placement.position = {engine::kCanvasWidth * 0.5f, engine::kCanvasHeight * 0.5f};
             picture.placement.width = engine::kCanvasWidth;
             picture.placement.height = engine::kCanvasHeight;
+            if (kind == BoxKind::NightBackground) {
+                picture.appearance.tint = {26, 81, 236, 255};
+            }
             list.add({}, picture);
             continue;
         }
@@ -83,5 +86,8 @@ BENCHMARK_CAPTURE(BM_RenderBoxes, stretched, BoxKind::Stretched)->Arg(100)->Unit
 BENCHMARK_CAPTURE(BM_RenderBoxes, part_filled, BoxKind::PartFilled)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RenderBoxes, text, BoxKind::Text)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_RenderBoxes, background, BoxKind::Background)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RenderBoxes, night_background, BoxKind::NightBackground)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

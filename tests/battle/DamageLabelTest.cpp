@@ -39,6 +39,7 @@ class DamageLabelTest : public ::testing::Test {
 };
 
 TEST_F(DamageLabelTest, GoesUnderDrawAfterWithItsTextAndTintWhateverThePanel) {
+    ASSERT_TRUE(s.engine().templates().has("Prefab/UI/DamageLabel"));
     const engine::Color green{0.0f, 1.0f, 0.0f, 1.0f};
     struct Case {
         const char* what;

@@ -27,6 +27,24 @@ namespace {
 
 constexpr float kPageSpacing = 720.0f;
 
+// A fixed caption of a popup. The language is chosen only once the run-wide manager starts, after
+// the scene is built, so the text is looked up each time the caption shows.
+class LocalizedCaption : public engine::Component {
+  public:
+    std::string key;
+
+  protected:
+    void onEnable() override {
+        if (engine::Label* label = gameObject().getComponent<engine::Label>()) {
+            label->setText(PopupsContainer::LocalizedText(engine(), key));
+        }
+    }
+};
+
+void localize(engine::Label& label, std::string key) {
+    label.gameObject().addComponent<LocalizedCaption>().key = std::move(key);
+}
+
 template <class T>
 T& hiddenPopup(engine::World& world, PopupsContainer& popups, const char* name) {
     engine::GameObject& object = world.createObject(name, &popups.gameObject());
@@ -127,8 +145,7 @@ void buildConfirmPopup(engine::World& world, PopupsContainer& popups) {
                                  Answer{"NoButton", "no", 140.0f, &ConfirmPopup::OnButtonNoClick}}) {
         engine::GameObject& button = popupButton(world, confirm.gameObject(), answer.name, "ui_button",
                                                  {answer.x, -110.0f, 0.0f}, confirm, answer.handler);
-        childLabel(world, button, "Caption")
-            .setText(PopupsContainer::LocalizedText(confirm.engine(), answer.textKey));
+        localize(childLabel(world, button, "Caption"), answer.textKey);
     }
     popups.confirmPopup = &confirm;
 }
@@ -209,8 +226,7 @@ void buildMapPopups(engine::World& world, PopupsContainer& popups) {
     // The invitation opens by itself on the first map visit: the player must be able to dismiss it.
     auto& invitation = hiddenPopup<FacebookConnectPopup>(world, popups, "FacebookConnectPopup");
     backdrop(world, invitation.gameObject(), 600, 500);
-    childLabel(world, invitation.gameObject(), "Message", 60.0f)
-        .setText(PopupsContainer::LocalizedText(invitation.engine(), "end_connect_hint"));
+    localize(childLabel(world, invitation.gameObject(), "Message", 60.0f), "end_connect_hint");
     closeButton(world, invitation, &FacebookConnectPopup::OnButtonCloseClick);
     popups.fbConnectPopup = &invitation;
 

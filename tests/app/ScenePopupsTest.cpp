@@ -120,12 +120,13 @@ TEST_F(ScenePopupsTest, TheHowToPlayArrowsStepThroughThePagesAndCloseAtTheEnd) {
 TEST_F(ScenePopupsTest, TheConfirmBoxAnswersThroughItsTwoButtons) {
     struct Case {
         const char* button;
+        const char* textKey;
         ConfirmPopup::Answer answer;
         bool staysOpen;
     };
     const Case cases[] = {
-        {"YesButton", ConfirmPopup::Answer::YES, true},
-        {"NoButton", ConfirmPopup::Answer::NO, false},
+        {"YesButton", "yes", ConfirmPopup::Answer::YES, true},
+        {"NoButton", "no", ConfirmPopup::Answer::NO, false},
     };
     PopupsContainer& popups = enter("_zombies");
     ConfirmPopup& confirm = *popups.confirmPopup;
@@ -135,6 +136,12 @@ TEST_F(ScenePopupsTest, TheConfirmBoxAnswersThroughItsTwoButtons) {
         confirm.confirm = [&answers](ConfirmPopup::Answer given) { answers.push_back(given); };
         confirm.show(true);
         scenario.runSeconds(0.5f);
+        // The captions are the texts of the run's language, chosen after the scene was built.
+        engine::GameObject* button = scenario.require(c.button);
+        ASSERT_TRUE(button != nullptr && button->children().size() == 1u);
+        const std::string shown = button->children().front()->getComponent<engine::Label>()->text();
+        EXPECT_NE(shown, c.textKey) << "the key has a text in every language";
+        EXPECT_EQ(shown, PopupsContainer::LocalizedText(scenario.engine(), c.textKey));
         scenario.clickButton(c.button);
         scenario.runFrames(2);
         ASSERT_EQ(answers.size(), 1u);

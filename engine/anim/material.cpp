@@ -34,4 +34,17 @@ MaterialColor Material::emission() const {
     return usesStandardShader() ? none : colorOr("_EmisColor", none);
 }
 
+Rgba applyMaterial(Rgba color, const Material* material) {
+    if (material == nullptr) {
+        return color;
+    }
+    const MaterialColor tint = material->tint();
+    const MaterialColor glow = material->emission();
+    const MaterialColor base = MaterialColor::fromRgba(color);
+    // toByte turns NaN channels (a broken colour from data) into 0.
+    return MaterialColor{base.r * tint.r + glow.r, base.g * tint.g + glow.g, base.b * tint.b + glow.b,
+                         base.a * tint.a}
+        .toRgba();
+}
+
 }  // namespace engine

@@ -56,8 +56,13 @@ class Material {
     // "_EmisColor" while a non-standard shader is in use, else black (no emission).
     MaterialColor emission() const;
 
-    void setRenderQueue(int order) { renderQueue_ = order; }
+    void setRenderQueue(int order) {
+        renderQueue_ = order;
+        renderQueueSet_ = true;
+    }
     int renderQueue() const { return renderQueue_; }
+    // Whether someone set the render order (widgets keep their panel's band otherwise).
+    bool hasRenderQueue() const { return renderQueueSet_; }
 
     void setTextureOffset(float x, float y) {
         offsetX_ = x;
@@ -70,8 +75,13 @@ class Material {
     std::string shader_ = kSpriteShader;
     std::map<std::string, MaterialColor> colors_;
     int renderQueue_ = kDefaultRenderQueue;
+    bool renderQueueSet_ = false;
     float offsetX_ = 0.0f;
     float offsetY_ = 0.0f;
 };
+
+// Colour of a placeholder after its material: each channel times the tint, plus the emission
+// (clamped); alpha times the tint's alpha. Without a material, the colour unchanged.
+Rgba applyMaterial(Rgba color, const Material* material);
 
 }  // namespace engine

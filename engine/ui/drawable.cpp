@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/game_object.hpp"
 #include "engine/core/transform.hpp"
 
 namespace engine {
@@ -58,6 +59,16 @@ void DrawContext::clipTo(const CanvasRect& rect) {
     const float right = std::min(clip->x + clip->w, rect.x + rect.w);
     const float bottom = std::min(clip->y + clip->h, rect.y + rect.h);
     clip = CanvasRect{left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}
+
+const Material* drawMaterialOf(const GameObject& object) {
+    for (const Component* component : object.getComponents<Component>()) {
+        if (const auto* source = dynamic_cast<const MaterialSource*>(component);
+            source != nullptr && component->enabled()) {
+            return &source->drawMaterial();
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace engine

@@ -22,6 +22,8 @@
 
 namespace engine {
 
+class GameObject;
+class Material;
 class PictureTextures;
 class Renderer;
 class Transform;
@@ -87,6 +89,17 @@ class DrawScope {
     virtual ~DrawScope() = default;
     virtual void enterScope(DrawContext& context) const = 0;
 };
+
+// A component that lends its object's widgets a material (MaterialComponent): sprites take its tint,
+// its render order when one was set, and show its texture offset.
+class MaterialSource {
+  public:
+    virtual ~MaterialSource() = default;
+    virtual const Material& drawMaterial() const = 0;
+};
+
+// The material of the object's first enabled MaterialSource, or nullptr.
+const Material* drawMaterialOf(const GameObject& object);
 
 // Convenience base for components that only draw.
 class DrawableComponent : public Component, public Drawable {};

@@ -2,6 +2,12 @@
 // A sprite: a picture named in the asset manifest (drawn as its placeholder look) at the widget's
 // size, tinted by the widget's colour, with a fill amount that shows part of it (health bars,
 // gauges, radial loaders, tiles sliding in).
+//
+// A MaterialComponent on the same object (drawable.hpp, MaterialSource) also tints it by the
+// material's colours, draws it at the material's render order once one was set (unless the widget
+// has its own), and shows the texture offset as a light band across the sprite: an offset of u
+// along x puts the band at the fraction u - floor(u) of its sweep from left to right (y: bottom to
+// top); an offset of 0 shows none.
 
 #include <string>
 
@@ -28,10 +34,16 @@ class Sprite : public Widget {
     void makePixelPerfect();
     void makePixelPerfect(const AssetManifest* manifest);
 
+    static constexpr float kShineBandFraction = 0.25f;
+    static constexpr float kShineAlpha = 0.5f;
+
   protected:
     void drawWidget(DrawList& list, const DrawContext& context, const DrawOrder& order) const override;
 
   private:
+    void addShine(DrawList& list, const DrawContext& context, const DrawOrder& order,
+                  const Material& material, float alpha) const;
+
     std::string spriteName_;
     Fill fill_;
 };

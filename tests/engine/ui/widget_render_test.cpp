@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "engine/components/material_component.hpp"
 #include "engine/ui/camera.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/panel.hpp"
@@ -239,6 +240,45 @@ TEST_F(WidgetRender, FillAmountStaysWithinZeroAndOne) {
         t.setFillAmount(c.given);
         EXPECT_EQ(s.fillAmount(), c.stored) << c.given;
         EXPECT_EQ(t.fillAmount(), c.stored) << c.given;
+    }
+}
+
+TEST_F(WidgetRender, AMaterialTintsOrdersAndShinesItsSprite) {
+    Sprite& tinted = sprite("Tinted", "white", {-200, 300}, 100, 100);
+    tinted.gameObject().addComponent<MaterialComponent>().material().setColor("_TintColor",
+                                                                              Rgba{0, 0, 255, 255});
+    Sprite& faded = sprite("Faded", "white", {200, 300}, 100, 100);
+    faded.gameObject().addComponent<MaterialComponent>().material().setColor("_TintColor",
+                                                                             Rgba{255, 255, 255, 0});
+    // Same spot: the red one has the higher depth, the blue one a material order above the band.
+    sprite("Red", "red", {-200, 0}, 100, 100).setDepth(10);
+    sprite("Lifted", "blue", {-200, 0}, 100, 100)
+        .gameObject()
+        .addComponent<MaterialComponent>()
+        .material()
+        .setRenderQueue(4000);
+    // A material without an order of its own keeps the sprite in its band.
+    sprite("RedAgain", "red", {200, 0}, 100, 100).setDepth(10);
+    sprite("Kept", "blue", {200, 0}, 100, 100).gameObject().addComponent<MaterialComponent>();
+    Sprite& shiny = sprite("Shiny", "blue", {0, -300}, 200, 100);
+    Material& shine = shiny.gameObject().addComponent<MaterialComponent>().material();
+
+    const RgbaImage plain = frame();
+    EXPECT_TRUE(isBluish(atUi(plain, -200, 300))) << "white times a blue tint";
+    EXPECT_TRUE(isBackground(atUi(plain, 200, 300))) << "a tint of alpha 0 hides the sprite";
+    EXPECT_TRUE(isBluish(atUi(plain, -200, 0))) << "the material's order draws over a higher depth";
+    EXPECT_TRUE(isReddish(atUi(plain, 200, 0))) << "an unset order changes nothing";
+
+    const struct {
+        float offset;
+        float litX;   // inside the band
+        float darkX;  // outside it
+    } cases[] = {{0.5f, 0.0f, -80.0f}, {1.5f, 0.0f, -80.0f}, {0.1f, -90.0f, 0.0f}, {-0.1f, 90.0f, 0.0f}};
+    for (const auto& c : cases) {
+        shine.setTextureOffset(c.offset, 0.0f);
+        const RgbaImage lit = frame();
+        EXPECT_GT(atUi(lit, c.litX, -320).r, atUi(plain, c.litX, -320).r + 60) << c.offset;
+        EXPECT_EQ(atUi(lit, c.darkX, -320), atUi(plain, c.darkX, -320)) << c.offset;
     }
 }
 

@@ -83,11 +83,11 @@ TEST_F(DamageMultiplyTest, ActivationRefreshesTheTextLaterAndLoopsTheHeartbeatUn
     EXPECT_FALSE(sound->isPlaying());
 }
 
-TEST_F(DamageMultiplyTest, GoingAwayWithTheSceneStopsTheHeartbeatWithoutFault) {
+TEST_F(DamageMultiplyTest, AnActiveBannerEndingWithTheRunMakesNoNewManager) {
     banner->setActive(true);
     ASSERT_TRUE(sound->isPlaying());
-    scenario->engine().loadScene("_plain");
-    scenario->runFrames(1);
+    scenario->engine().shutdown();
+    EXPECT_EQ(scenario->find("_GameManager", engine::Inactive::Include), nullptr);
     EXPECT_EQ(scenario->find("damageMultiply", engine::Inactive::Include), nullptr);
 }
 

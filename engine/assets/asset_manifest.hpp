@@ -68,7 +68,8 @@ struct ActorLook {
 
     const AnimationClipDef* findAnimation(const std::string& animationName) const {
         for (const auto& clip : animations) {
-            if (clip.name == animationName) return &clip;
+            if (clip.name == animationName)
+                return &clip;
         }
         return nullptr;
     }
@@ -139,5 +140,18 @@ struct AssetManifest {
     std::map<std::string, ActorLook> actors;
     std::map<std::string, AnimatorDef> animators;
 };
+
+// The entry called `name` in one table of a manifest (findEntry(manifest, &AssetManifest::actors,
+// path)), or nullptr when there is no manifest or no such entry.
+template <class Entry>
+const Entry* findEntry(const AssetManifest* manifest, std::map<std::string, Entry> AssetManifest::*table,
+                       const std::string& name) {
+    if (manifest == nullptr) {
+        return nullptr;
+    }
+    const std::map<std::string, Entry>& entries = manifest->*table;
+    const auto it = entries.find(name);
+    return it == entries.end() ? nullptr : &it->second;
+}
 
 }  // namespace engine

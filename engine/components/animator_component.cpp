@@ -27,14 +27,8 @@ void AnimatorComponent::build() {
         return;
     }
     if (!definitionGiven_) {
-        const AssetManifest* manifest = engine().service<AssetManifest>();
-        const AnimatorDef* found = nullptr;
-        if (manifest != nullptr) {
-            if (auto it = manifest->animators.find(name_); it != manifest->animators.end()) {
-                found = &it->second;
-            }
-        }
-        if (found != nullptr) {
+        if (const AnimatorDef* found =
+                findEntry(engine().service<AssetManifest>(), &AssetManifest::animators, name_)) {
             definition_ = *found;
         } else {
             Log::once(LogLevel::Warning, "animator: no definition " + name_,

@@ -32,14 +32,8 @@ void SkeletonAnimationComponent::build() {
         return;
     }
     if (!lookGiven_) {
-        const AssetManifest* manifest = engine().service<AssetManifest>();
-        const ActorLook* found = nullptr;
-        if (manifest != nullptr) {
-            if (auto it = manifest->actors.find(templatePath_); it != manifest->actors.end()) {
-                found = &it->second;
-            }
-        }
-        if (found != nullptr) {
+        if (const ActorLook* found =
+                findEntry(engine().service<AssetManifest>(), &AssetManifest::actors, templatePath_)) {
             look_ = *found;
         } else {
             Log::once(LogLevel::Warning, "skeleton: no look for " + templatePath_,

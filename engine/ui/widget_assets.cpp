@@ -25,19 +25,15 @@ const AssetManifest* manifestFor(const Engine& engine) {
 }
 
 SpriteLook spriteLookFor(const AssetManifest* manifest, const std::string& spriteName) {
-    if (manifest != nullptr) {
-        if (auto it = manifest->sprites.find(spriteName); it != manifest->sprites.end()) {
-            return it->second;
-        }
+    if (const SpriteLook* look = findEntry(manifest, &AssetManifest::sprites, spriteName)) {
+        return *look;
     }
     return fallbackSpriteLook(spriteName);
 }
 
 PictureLook pictureLookFor(const AssetManifest* manifest, const std::string& path) {
-    if (manifest != nullptr) {
-        if (auto it = manifest->pictures.find(path); it != manifest->pictures.end()) {
-            return it->second;
-        }
+    if (const PictureLook* found = findEntry(manifest, &AssetManifest::pictures, path)) {
+        return *found;
     }
     PictureLook look;
     look.path = path;

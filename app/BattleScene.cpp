@@ -24,9 +24,14 @@ namespace app {
 namespace {
 
 constexpr float kBoardUnits = kBoardCells * kTileUnits;
-constexpr float kFieldBottomY = kBoardCentreY + kBoardUnits / 2.0f + 60.0f;
-constexpr float kFieldTopY = 520.0f;
-constexpr float kStandY = kFieldBottomY + 60.0f;
+// The field reaches from the board's top edge to the top of the canvas; the strip of gauges and
+// the wall button lies on its lower edge, the characters stand a little above it.
+constexpr float kFieldBottomY = kBoardCentreY + kBoardUnits / 2.0f;
+constexpr float kFieldTopY = 640.0f;
+constexpr float kStripY = kFieldBottomY + 30.0f;
+constexpr float kStandY = kFieldBottomY + 120.0f;
+// The wave icons sit below the limit counter's tablet (which slides between y 510 and 450).
+constexpr float kWaveIconsY = 380.0f;
 constexpr float kOutOfViewX = 5000.0f;
 // The hatch is drawn over the battle and its effects, under the popups.
 constexpr int kHatchRenderOrder = 4900;
@@ -103,7 +108,7 @@ void healthSide(engine::World& world, engine::GameObject& hud, UIElements& ui, b
 
 // The wave icons in a row at the top, one per wave from 1.
 void waveIcons(engine::World& world, engine::GameObject& hud) {
-    engine::GameObject& row = place(world, "MonstersQueue", hud, 0.0f, 520.0f);
+    engine::GameObject& row = place(world, "MonstersQueue", hud, 0.0f, kWaveIconsY);
     for (int order = 1; order <= kWaveIconCount; ++order) {
         const float x = (static_cast<float>(order) - (kWaveIconCount + 1) / 2.0f) * 64.0f;
         engine::GameObject& icon =
@@ -115,7 +120,7 @@ void waveIcons(engine::World& world, engine::GameObject& hud) {
         queue.cross = &sprite(world.createObject("Cross", &icon), "wave_cross", 48, 48, 2);
     }
     // The heroes' icons exist in the layout but nothing shows them.
-    engine::GameObject& heroRow = place(world, "HeroesQueue", hud, -250.0f, 520.0f);
+    engine::GameObject& heroRow = place(world, "HeroesQueue", hud, -250.0f, kWaveIconsY);
     engine::GameObject& heroIcon = place(world, "HeroQueue1", heroRow, 0.0f, 0.0f);
     auto& heroQueue = heroIcon.addComponent<HeroQueue>();
     heroQueue.order = 1;
@@ -145,7 +150,7 @@ void buildBattleScene(engine::World& world) {
     engine::GameObject& background =
         place(world, "FieldBackground", field, 0.0f, (kFieldBottomY + kFieldTopY) / 2.0f);
     auto& picture = background.addComponent<engine::TextureWidget>();
-    picture.setSize(engine::kCanvasWidth, static_cast<int>(kFieldTopY - kFieldBottomY) + 120);
+    picture.setSize(engine::kCanvasWidth, static_cast<int>(kFieldTopY - kFieldBottomY));
     picture.setDepth(-100);
 
     engine::GameObject& characters = place(world, "PanelCharacters", root, 0.0f, 0.0f);
@@ -172,7 +177,7 @@ void buildBattleScene(engine::World& world) {
     descript.addComponent<engine::AnimatorComponent>("DescriptLabel");
 
     // The strip between field and board: the power-strike gauges and the wall button.
-    engine::GameObject& strip = place(world, "PowerStrip", root, 0.0f, kFieldBottomY - 25.0f);
+    engine::GameObject& strip = place(world, "PowerStrip", root, 0.0f, kStripY);
     const char* gauges[] = {"BluePowerGauge", "RedPowerGauge", "GreenPowerGauge", "PurplePowerGauge",
                             "OrangePowerGauge"};
     engine::ObjectHandle* gaugeFields[] = {&ui.BluePowerGauge, &ui.RedPowerGauge, &ui.GreenPowerGauge,
@@ -185,21 +190,24 @@ void buildBattleScene(engine::World& world) {
     sprite(wallButton, "wall_button", 64, 64);
     ui._SetWall = wallButton.handle();
     ui._wallNumLabel = counter(world, "WallNum", wallButton, 24.0f, -24.0f, 20);
-    engine::GameObject& gauge = place(world, "MonsterBlock", strip, 300.0f, 0.0f);
-    ui._monsterBlock = &sprite(gauge, "exp_bar", 64, 64);
-    ui._monsterPower = &sprite(place(world, "MonsterPower", gauge, 0.0f, 0.0f), "ui_badge", 32, 32, 1);
+    // The monster's power gauge and icon; the monster hides their holders when it has no power.
+    engine::GameObject& gauge = place(world, "MonsterGauge", strip, 300.0f, 0.0f);
+    sprite(place(world, "GaugeBack", gauge, 0.0f, 0.0f), "wave_back", 64, 64, -1);
+    ui._monsterBlock = &sprite(place(world, "MonsterBlock", gauge, 0.0f, 0.0f), "exp_bar", 56, 56);
+    engine::GameObject& powerIcon = place(world, "MonsterPowerIcon", strip, 300.0f, 0.0f);
+    ui._monsterPower = &sprite(place(world, "MonsterPower", powerIcon, 0.0f, 0.0f), "ui_badge", 32, 32, 1);
 
     // The head-up display.
     engine::GameObject& hud = place(world, "HUD", root, 0.0f, 0.0f);
     healthSide(world, hud, ui, true);
     healthSide(world, hud, ui, false);
     waveIcons(world, hud);
-    engine::GameObject& kills = place(world, "SurvivalKills", hud, 0.0f, 520.0f);
+    engine::GameObject& kills = place(world, "SurvivalKills", hud, 0.0f, kWaveIconsY);
     kills.setActive(false);
     engine::GameObject& killsLabel = place(world, "SurvivalKillsLabel", kills, 0.0f, 0.0f);
     auto& killsText = label(killsLabel, "0", 32);
-    engine::GameObject& score = place(world, "MissionRecordScore", hud, 0.0f, 470.0f);
-    label(score, "0", 28);
+    engine::GameObject& score = place(world, "MissionRecordScore", hud, 0.0f, 600.0f);
+    label(score, "0", 24);
     auto& scoreCounter = score.addComponent<NumberLabel>();
     engine::GameObject& stage = place(world, "StageLabel", hud, 0.0f, 300.0f);
     ui._stageLabel = &label(stage, "", 56);
@@ -221,9 +229,11 @@ void buildBattleScene(engine::World& world) {
     auto& hatch = hatchObject.addComponent<Hatch>();
     auto& missionText = label(place(world, "MissionLabel", hatchObject, 0.0f, 60.0f), "", 64);
     missionText.setRenderOrder(kHatchRenderOrder);
+    missionText.setDepth(51);
     hatch.mission = &missionText;
     auto& hintText = label(place(world, "HintLabel", hatchObject, 0.0f, -120.0f), "", 28);
     hintText.setRenderOrder(kHatchRenderOrder);
+    hintText.setDepth(51);
     hintText.setWrapWidth(600);
     hatch.hintLabel = &hintText;
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "engine/video/fill_geometry.hpp"
+#include "engine/video/modulated_copy.hpp"
 
 namespace engine {
 namespace {
@@ -15,7 +16,11 @@ constexpr std::size_t kTextCacheEntries = 512;
 constexpr std::size_t kTextCacheBytes = 48u << 20;
 constexpr std::size_t kShapeCacheEntries = 384;
 constexpr std::size_t kShapeCacheBytes = 96u << 20;
+constexpr std::size_t kModulatedCacheEntries = 256;
+constexpr std::size_t kModulatedCacheBytes = 64u << 20;
 constexpr int kGradientRows = 256;
+// Gradients larger than this on a side are stretched from a strip instead of built at size.
+constexpr int kMaxGradientSide = 4096;
 
 // Shapes are built near the size they are drawn at, on a coarse grid so that a size tween builds a
 // handful of pictures, not one per frame (the error stays within about 6%).
@@ -28,17 +33,21 @@ int quantizedSide(float side) {
     return std::clamp((n + step / 2) / step * step, 1, kMaxShapeSide);
 }
 
+// The side the backend copies a box to (it truncates); a picture of that size needs no stretching.
+int drawnSide(float side) {
+    return static_cast<int>(std::clamp(side, 1.0f, static_cast<float>(kMaxShapeSide)));
+}
+
 std::string colorKey(Rgba c) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02x%02x%02x%02x", c.r, c.g, c.b, c.a);
     return buf;
 }
 
-Rgba lerp(Rgba a, Rgba b, float t) {
-    auto ch = [t](std::uint8_t x, std::uint8_t y) {
-        return static_cast<std::uint8_t>(std::clamp(x + (y - x) * t + 0.5f, 0.0f, 255.0f));
-    };
-    return {ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b), ch(a.a, b.a)};
+std::string shapeKey(const SpriteDraw& sprite, int width, int height) {
+    return "s|" + std::string(shapeKindName(sprite.shape)) + "|" + std::to_string(width) + "x" +
+           std::to_string(height) + "|" + colorKey(sprite.color) + colorKey(sprite.accent) + "|" +
+           sprite.caption;
 }
 
 // Boxes with NaN or absurd coordinates (a broken tween, say) are skipped: the backends convert
@@ -63,7 +72,8 @@ Renderer::Renderer(SDL_Renderer* renderer, std::string backendName)
     : sdl_(renderer),
       backendName_(std::move(backendName)),
       textCache_(kTextCacheEntries, kTextCacheBytes),
-      shapeCache_(kShapeCacheEntries, kShapeCacheBytes) {}
+      shapeCache_(kShapeCacheEntries, kShapeCacheBytes),
+      modulatedCache_(kModulatedCacheEntries, kModulatedCacheBytes) {}
 
 Renderer::~Renderer() {
     shutdown();
@@ -72,6 +82,7 @@ Renderer::~Renderer() {
 void Renderer::shutdown() {
     textCache_.clear();
     shapeCache_.clear();
+    modulatedCache_.clear();
     runtime_.clear();
     canvas_.reset();
     if (sdl_) {
@@ -95,6 +106,8 @@ bool Renderer::initCanvas(std::string* error) {
     }
     SDL_SetTextureScaleMode(canvas_.get(), SDL_ScaleModeLinear);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    softwareBlending_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     return true;
 }
 
@@ -121,6 +134,18 @@ SdlTexturePtr Renderer::upload(const RgbaImage& image) {
     return tex;
 }
 
+CachedTexture Renderer::makeCached(RgbaImage image, bool keepPixels) {
+    CachedTexture cached;
+    cached.texture = upload(image);
+    cached.width = image.width();
+    cached.height = image.height();
+    cached.opaque = isFullyOpaque(image);
+    cached.serial = nextSerial_++;
+    if (keepPixels && softwareBlending_ && cached.texture)
+        cached.pixels = std::make_shared<const RgbaImage>(std::move(image));
+    return cached;
+}
+
 void Renderer::renderFrame(const DrawList& list, Rgba clearColor) {
     if (!sdl_ || !canvas_)
         return;
@@ -143,6 +168,8 @@ void Renderer::renderFrame(const DrawList& list, Rgba clearColor) {
     SDL_RenderSetClipRect(sdl_, nullptr);
     composeOutput();
     SDL_RenderPresent(sdl_);
+    std::swap(drawnLastFrame_, drawnThisFrame_);
+    drawnThisFrame_.clear();
     ++stats_.frames;
 }
 
@@ -174,12 +201,35 @@ bool Renderer::applyClip(const Appearance& look) {
     return true;
 }
 
-void Renderer::drawBox(SDL_Texture* texture, const Placement& placement, const Fill& fill,
+const CachedTexture* Renderer::modulatedTexture(const CachedTexture& source, Rgba modulation) {
+    const std::string key = std::to_string(source.serial) + "|" + colorKey(modulation);
+    if (const CachedTexture* hit = modulatedCache_.find(key))
+        return hit;
+    ++stats_.modulatedCopies;
+    CachedTexture copy = makeCached(modulatedCopy(*source.pixels, modulation), false);
+    if (!copy.texture)
+        return nullptr;
+    return modulatedCache_.insert(key, std::move(copy));
+}
+
+void Renderer::drawBox(const CachedTexture& source, const Placement& placement, const Fill& fill,
                        const Appearance& look) {
     const float alpha = clampedAlpha(look.alpha);
-    if (!texture || alpha <= 0.0f || look.tint.a == 0 || !isDrawable(placement))
+    if (!source.texture || alpha <= 0.0f || look.tint.a == 0 || !isDrawable(placement))
         return;
-    const Uint8 a = static_cast<Uint8>(std::lround(look.tint.a * alpha));
+    Rgba mod{look.tint.r, look.tint.g, look.tint.b, static_cast<Uint8>(std::lround(look.tint.a * alpha))};
+    SDL_Texture* texture = source.texture.get();
+    bool opaque = source.opaque;
+    if (source.pixels && (mod.r & mod.g & mod.b & mod.a) != 255) {
+        if (const CachedTexture* copy = modulatedTexture(source, mod)) {
+            texture = copy->texture.get();
+            opaque = copy->opaque;
+            mod = Rgba{255, 255, 255, 255};
+        }
+    }
+    // Blending an opaque picture changes nothing but costs a read of every covered pixel.
+    SDL_SetTextureBlendMode(texture, opaque && mod.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const Uint8 a = mod.a;
     if (placement.rotationDegrees == 0.0f && fill.clampedAmount() >= 1.0f) {
         // The common case: a plain copy, which the software renderer does far faster than triangles.
         if (!applyClip(look))
@@ -188,7 +238,7 @@ void Renderer::drawBox(SDL_Texture* texture, const Placement& placement, const F
         unflipped.flipX = unflipped.flipY = false;
         const CanvasPoint topLeft = placeBoxPoint(unflipped, 0.0f, 0.0f);
         const SDL_FRect dst{topLeft.x, topLeft.y, placement.width, placement.height};
-        SDL_SetTextureColorMod(texture, look.tint.r, look.tint.g, look.tint.b);
+        SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
         SDL_SetTextureAlphaMod(texture, a);
         if (placement.flipX || placement.flipY) {
             const int flip =
@@ -209,26 +259,53 @@ void Renderer::drawBox(SDL_Texture* texture, const Placement& placement, const F
     vertices.reserve(triangles.size());
     for (const FillVertex& t : triangles) {
         vertices.push_back(SDL_Vertex{SDL_FPoint{t.position.x, t.position.y},
-                                      SDL_Color{look.tint.r, look.tint.g, look.tint.b, a},
-                                      SDL_FPoint{t.u, t.v}});
+                                      SDL_Color{mod.r, mod.g, mod.b, a}, SDL_FPoint{t.u, t.v}});
     }
     SDL_RenderGeometry(sdl_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
-const CachedTexture* Renderer::gradientTexture(Rgba top, Rgba bottom) {
-    const std::string key = "g|" + colorKey(top) + colorKey(bottom);
+const CachedTexture* Renderer::gradientTexture(Rgba top, Rgba bottom, const Placement& placement) {
+    if (!isDrawable(placement))
+        return nullptr;
+    // The size the backend copies to (it truncates), so that the copy needs no stretching.
+    int width = std::max(1, static_cast<int>(placement.width));
+    int height = std::max(1, static_cast<int>(placement.height));
+    if (width > kMaxGradientSide || height > kMaxGradientSide) {
+        // A strip of 256 rows is finer than the 8-bit steps of any gradient once stretched.
+        width = 1;
+        height = kGradientRows;
+    }
+    const std::string key =
+        "g|" + colorKey(top) + colorKey(bottom) + "|" + std::to_string(width) + "x" + std::to_string(height);
     if (const CachedTexture* hit = shapeCache_.find(key))
         return hit;
-    // A strip of 256 rows is finer than the 8-bit steps of any gradient once stretched.
-    RgbaImage image(1, kGradientRows);
-    for (int y = 0; y < kGradientRows; ++y) image.set(0, y, lerp(top, bottom, (y + 0.5f) / kGradientRows));
-    return shapeCache_.insert(key, CachedTexture{upload(image), image.width(), image.height()});
+    return shapeCache_.insert(key, makeCached(verticalGradient(top, bottom, width, height), true));
 }
 
-const CachedTexture* Renderer::shapeTexture(const SpriteDraw& sprite, int width, int height) {
-    std::string key = "s|" + std::string(shapeKindName(sprite.shape)) + "|" + std::to_string(width) + "x" +
-                      std::to_string(height) + "|" + colorKey(sprite.color) + colorKey(sprite.accent) + "|" +
-                      sprite.caption;
+const CachedTexture* Renderer::sizedShapeTexture(const SpriteDraw& sprite) {
+    const Placement& p = sprite.placement;
+    const int width = drawnSide(p.width);
+    const int height = drawnSide(p.height);
+    const int coarseWidth = quantizedSide(p.width);
+    const int coarseHeight = quantizedSide(p.height);
+    std::string key = shapeKey(sprite, width, height);
+    if (coarseWidth == width && coarseHeight == height)
+        return shapeTexture(sprite, width, height, std::move(key));
+    std::string look = shapeKey(sprite, 0, 0);
+    const bool steady = drawnLastFrame_.count(key) != 0 || drawnLastFrame_.count(look) == 0;
+    drawnThisFrame_.insert(look);
+    drawnThisFrame_.insert(key);
+    if (const CachedTexture* hit = shapeCache_.find(key))
+        return hit;
+    // A box gets a picture of exactly its drawn size, copied rather than stretched, unless the same
+    // look was drawn at another size last frame: a size tween stays on the coarse grid.
+    if (steady)
+        return shapeTexture(sprite, width, height, std::move(key));
+    return shapeTexture(sprite, coarseWidth, coarseHeight, shapeKey(sprite, coarseWidth, coarseHeight));
+}
+
+const CachedTexture* Renderer::shapeTexture(const SpriteDraw& sprite, int width, int height,
+                                            std::string key) {
     if (const CachedTexture* hit = shapeCache_.find(key))
         return hit;
     RgbaImage image = rasterizeShape(sprite.shape, width, height, sprite.color, sprite.accent);
@@ -251,23 +328,23 @@ const CachedTexture* Renderer::shapeTexture(const SpriteDraw& sprite, int width,
         }
         image.blendOver(caption, (width - caption.width()) / 2, (height - caption.height()) / 2);
     }
-    return shapeCache_.insert(key, CachedTexture{upload(image), image.width(), image.height()});
+    return shapeCache_.insert(key, makeCached(std::move(image), true));
 }
 
 void Renderer::drawSprite(const SpriteDraw& sprite) {
     const Placement& p = sprite.placement;
     if (!(p.width >= 0.5f) || !(p.height >= 0.5f))
         return;
-    const CachedTexture* tex = shapeTexture(sprite, quantizedSide(p.width), quantizedSide(p.height));
+    const CachedTexture* tex = sizedShapeTexture(sprite);
     if (!tex || !tex->texture)
         return;
-    drawBox(tex->texture.get(), p, sprite.fill, sprite.appearance);
+    drawBox(*tex, p, sprite.fill, sprite.appearance);
 }
 
 void Renderer::drawPicture(const PictureDraw& draw) {
     const Placement& p = draw.placement;
-    if (const CachedTexture* gradient = gradientTexture(draw.picture.top, draw.picture.bottom))
-        drawBox(gradient->texture.get(), p, Fill{}, draw.appearance);
+    if (const CachedTexture* gradient = gradientTexture(draw.picture.top, draw.picture.bottom, p))
+        drawBox(*gradient, p, Fill{}, draw.appearance);
     if (draw.picture.caption.empty() || !(p.height > 0.0f))
         return;
     // The caption sits quietly at the bottom, so that the picture reads as a backdrop.
@@ -288,7 +365,7 @@ void Renderer::drawTexture(const TextureDraw& draw) {
     if (!hasTexture(draw.texture))
         return;
     const RuntimeTexture& rt = runtime_[draw.texture.index];
-    drawBox(rt.texture.get(), draw.placement, draw.fill, draw.appearance);
+    drawBox(rt.picture, draw.placement, draw.fill, draw.appearance);
 }
 
 const CachedTexture* Renderer::textTexture(const std::string& text, const TextStyle& style, int wrapWidth) {
@@ -301,7 +378,7 @@ const CachedTexture* Renderer::textTexture(const std::string& text, const TextSt
         return hit;
     RgbaImage image = text_.rasterize(text, style, wrapWidth);
     ++stats_.textRasterizations;
-    return textCache_.insert(key, CachedTexture{upload(image), image.width(), image.height()});
+    return textCache_.insert(key, makeCached(std::move(image), true));
 }
 
 void Renderer::drawText(const TextDraw& draw) {
@@ -316,7 +393,7 @@ void Renderer::drawText(const TextDraw& draw) {
     p.height = static_cast<float>(tex->height) * draw.scale;
     p.pivot = draw.pivot;
     p.rotationDegrees = draw.rotationDegrees;
-    drawBox(tex->texture.get(), p, Fill{}, draw.appearance);
+    drawBox(*tex, p, Fill{}, draw.appearance);
 }
 
 CanvasPoint Renderer::measureText(const std::string& text, const TextStyle& style, int wrapWidth) {
@@ -329,12 +406,12 @@ CanvasPoint Renderer::measureText(const std::string& text, const TextStyle& styl
 }
 
 TextureId Renderer::createTexture(const RgbaImage& image) {
-    SdlTexturePtr tex = upload(image);
-    if (!tex)
+    CachedTexture picture = makeCached(image, true);
+    if (!picture.texture)
         return {};
     std::size_t slot = runtime_.size();
     for (std::size_t i = 0; i < runtime_.size(); ++i) {
-        if (!runtime_[i].texture) {
+        if (!runtime_[i].picture.texture) {
             slot = i;
             break;
         }
@@ -342,9 +419,7 @@ TextureId Renderer::createTexture(const RgbaImage& image) {
     if (slot == runtime_.size())
         runtime_.emplace_back();
     RuntimeTexture& rt = runtime_[slot];
-    rt.texture = std::move(tex);
-    rt.width = image.width();
-    rt.height = image.height();
+    rt.picture = std::move(picture);
     rt.generation = nextGeneration_++;
     if (nextGeneration_ == 0)
         nextGeneration_ = 1;
@@ -354,20 +429,20 @@ TextureId Renderer::createTexture(const RgbaImage& image) {
 void Renderer::releaseTexture(TextureId id) {
     if (!hasTexture(id))
         return;
-    runtime_[id.index].texture.reset();
+    runtime_[id.index].picture = CachedTexture{};
     runtime_[id.index].generation = 0;
 }
 
 bool Renderer::hasTexture(TextureId id) const {
     return id.valid() && id.index < runtime_.size() && runtime_[id.index].generation == id.generation &&
-           runtime_[id.index].texture != nullptr;
+           runtime_[id.index].picture.texture != nullptr;
 }
 
 CanvasPoint Renderer::textureSize(TextureId id) const {
     if (!hasTexture(id))
         return {};
     const RuntimeTexture& rt = runtime_[id.index];
-    return {static_cast<float>(rt.width), static_cast<float>(rt.height)};
+    return {static_cast<float>(rt.picture.width), static_cast<float>(rt.picture.height)};
 }
 
 RgbaImage Renderer::readCanvasPixels() {
@@ -410,6 +485,7 @@ RendererStats Renderer::stats() const {
     RendererStats s = stats_;
     s.cachedTexts = textCache_.size();
     s.cachedShapes = shapeCache_.size();
+    s.cachedModulated = modulatedCache_.size();
     return s;
 }
 

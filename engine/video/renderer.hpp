@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/video/canvas.hpp"
@@ -24,8 +25,11 @@ struct RendererStats {
     std::uint64_t frames = 0;
     std::uint64_t textRasterizations = 0;
     std::uint64_t shapeRasterizations = 0;
+    // Tinted or faded copies built (software backends only; see modulated_copy.hpp).
+    std::uint64_t modulatedCopies = 0;
     std::size_t cachedTexts = 0;
     std::size_t cachedShapes = 0;
+    std::size_t cachedModulated = 0;
 };
 
 class Renderer {
@@ -74,9 +78,7 @@ class Renderer {
 
   private:
     struct RuntimeTexture {
-        SdlTexturePtr texture;
-        int width = 0;
-        int height = 0;
+        CachedTexture picture;
         std::uint32_t generation = 0;
     };
 
@@ -85,12 +87,21 @@ class Renderer {
     void drawTexture(const TextureDraw& draw);
     void drawText(const TextDraw& text);
     // Draws the filled part of a placed box with the texture, tinted and faded.
-    void drawBox(SDL_Texture* texture, const Placement& placement, const Fill& fill, const Appearance& look);
+    void drawBox(const CachedTexture& source, const Placement& placement, const Fill& fill,
+                 const Appearance& look);
+    // The source with the modulation applied, from the cache or built now; null when it cannot be.
+    const CachedTexture* modulatedTexture(const CachedTexture& source, Rgba modulation);
     bool applyClip(const Appearance& look);
     const CachedTexture* textTexture(const std::string& text, const TextStyle& style, int wrapWidth);
-    const CachedTexture* gradientTexture(Rgba top, Rgba bottom);
-    const CachedTexture* shapeTexture(const SpriteDraw& sprite, int width, int height);
+    // The gradient at the size it is drawn at (a strip for absurd sizes), so that it is copied
+    // rather than stretched.
+    const CachedTexture* gradientTexture(Rgba top, Rgba bottom, const Placement& placement);
+    // The sprite's picture: at its drawn size, or on a coarse size grid while its size tweens.
+    const CachedTexture* sizedShapeTexture(const SpriteDraw& sprite);
+    const CachedTexture* shapeTexture(const SpriteDraw& sprite, int width, int height, std::string key);
     SdlTexturePtr upload(const RgbaImage& image);
+    // The picture as a texture; keepPixels keeps it in memory for modulated copies (software only).
+    CachedTexture makeCached(RgbaImage image, bool keepPixels);
     void composeOutput();
 
     SDL_Renderer* sdl_ = nullptr;
@@ -100,6 +111,14 @@ class Renderer {
     TextRasterizer text_;
     TextureCache textCache_;
     TextureCache shapeCache_;
+    TextureCache modulatedCache_;
+    // The backend blends in software: tints and fades are drawn from premodulated copies.
+    bool softwareBlending_ = false;
+    std::uint64_t nextSerial_ = 1;
+    // Shapes drawn off the coarse size grid, this frame and the one before: their keys at drawn size
+    // and their looks (keys without a size), to tell a steady size from a tween.
+    std::unordered_set<std::string> drawnThisFrame_;
+    std::unordered_set<std::string> drawnLastFrame_;
     std::vector<RuntimeTexture> runtime_;
     std::uint32_t nextGeneration_ = 1;
     RendererStats stats_;

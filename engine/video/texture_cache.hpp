@@ -5,10 +5,13 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
+
+#include "engine/video/image.hpp"
 
 namespace engine {
 
@@ -24,6 +27,12 @@ struct CachedTexture {
     SdlTexturePtr texture;  // null when the picture was empty (nothing to draw)
     int width = 0;
     int height = 0;
+    // Every pixel has alpha 255: drawn unfaded, it is copied rather than blended.
+    bool opaque = false;
+    // Names this picture for the copies made of it; never reused while the renderer lives.
+    std::uint64_t serial = 0;
+    // The picture itself, kept only where tinted and faded copies are built from it (software).
+    std::shared_ptr<const RgbaImage> pixels;
 };
 
 class TextureCache {
@@ -67,7 +76,9 @@ class TextureCache {
         CachedTexture value;
     };
     static std::size_t bytesOf(const CachedTexture& v) {
-        return static_cast<std::size_t>(v.width) * static_cast<std::size_t>(v.height) * 4u;
+        const std::size_t picture =
+            static_cast<std::size_t>(v.width) * static_cast<std::size_t>(v.height) * 4u;
+        return v.pixels ? picture * 2u : picture;  // the kept pixels count too
     }
     void erase(std::list<Node>::iterator it) {
         bytes_ -= bytesOf(it->value);

@@ -4,6 +4,7 @@
 
 #include "battle/BattleTemplates.hpp"
 #include "battle/CharactersArea.hpp"
+#include "battle/EffectTemplates.hpp"
 #include "battle/Hatch.hpp"
 #include "battle/HeroQueue.hpp"
 #include "battle/MainGameSystem.hpp"
@@ -137,6 +138,7 @@ engine::Button& button(engine::GameObject& object) {
 
 void buildBattleScene(engine::World& world) {
     RegisterBattleTemplates(world.engine().templates());
+    RegisterEffectTemplates(world.engine().templates());
     engine::GameObject& cameraObject = world.createObject("UICamera");
     auto& camera = cameraObject.addComponent<engine::Camera>();
 

@@ -4,6 +4,7 @@
 #include "battle/Hero.hpp"
 #include "battle/Monster.hpp"
 #include "battle/Wall.hpp"
+#include "engine/components/skeleton_animation_component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/template_registry.hpp"
 
@@ -39,4 +40,19 @@ void RegisterBattleTemplates(engine::TemplateRegistry& templates) {
         });
     }
     templates.registerTemplate("Prefab/Wall", [](engine::GameObject& root) { Wall::FillTemplate(root); });
+
+    // Projectiles moved by the battle: their look and the tag their arrival is dispatched by.
+    const std::pair<const char*, const char*> projectiles[] = {
+        {"Prefab/Meatball", "Meatball"},       {"Prefab/Smoke", "Smoke"},
+        {"Prefab/Missile", "Missile"},         {"Prefab/Arrow", "Arrow"},
+        {"Prefab/ArrowCross", "Arrow"},        {"Prefab/Particles/Spit", "Spit"},
+        {"Prefab/Particles/Liquid", "Liquid"},
+    };
+    for (const auto& [path, tag] : projectiles) {
+        templates.registerTemplate(
+            path, [path = std::string(path), tag = std::string(tag)](engine::GameObject& root) {
+                root.setTag(tag);
+                root.addComponent<engine::SkeletonAnimationComponent>(path);
+            });
+    }
 }

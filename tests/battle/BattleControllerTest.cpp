@@ -224,6 +224,51 @@ TEST_F(BattleControllerTest, TheTutorialOpensOnceTheHatchOpensOnTheFirstMissionO
     }
 }
 
+// Objects moved by the battle end in one arrival dispatch keyed by their tag.
+TEST_F(BattleControllerTest, MovedObjectsArriveWhereSentAndAreDispatchedByTheirTag) {
+    MainGameSystem& mgs = startBattle(1);
+    runUntilState(mgs, GameState::GAME_PLAYING, "wave 1 in play");
+    engine::GameObject* characters = ui()._panelCharacters.get();
+    struct Case {
+        const char* prefab;
+        bool gone;  // a projectile is removed on arrival
+    };
+    const Case cases[] = {{"Prefab/Meatball", true},
+                          {"Prefab/Missile", true},
+                          {"Prefab/Smoke", true},
+                          {"Prefab/Arrow", true},
+                          {"Prefab/Particles/Spit", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefab);
+        const engine::ObjectHandle object = engine().instantiate(c.prefab, characters, {0.0f, 0.0f, 0.0f});
+        ASSERT_TRUE(object.valid());
+        mgs.MoveGameobjectToPosition(*object.get(), {100.0f, 50.0f, 0.0f}, 0.2f, 0.1f);
+        scenario->runSeconds(0.2f);
+        ASSERT_TRUE(object.valid());
+        EXPECT_NE(object->transform().localPosition(), engine::Vec3(100.0f, 50.0f, 0.0f));
+        scenario->runSeconds(0.3f);
+        EXPECT_EQ(object.valid(), !c.gone);
+    }
+    // An untagged object is only moved.
+    engine::GameObject& plain = scenario->world().createObject("Plain", characters);
+    mgs.MoveGameobjectToPosition(plain, {-10.0f, 20.0f, 0.0f}, 0.1f, 0.0f);
+    scenario->runSeconds(0.5f);
+    EXPECT_EQ(plain.transform().localPosition(), engine::Vec3(-10.0f, 20.0f, 0.0f));
+
+    // The bus's drive ends a power strike's animation state.
+    mgs._gameState = GameState::GAME_BUS_ANIMATING;
+    engine::GameObject& bus = mgs._bus->gameObject();
+    const engine::Vec3 target = bus.transform().localPosition() + engine::Vec3(700.0f, 0.0f, 0.0f);
+    mgs.MoveGameobjectToPosition(bus, target, 0.3f, 0.0f);
+    scenario->runSeconds(0.2f);
+    EXPECT_EQ(mgs._gameState, GameState::GAME_BUS_ANIMATING);
+    scenario->runSeconds(0.3f);
+    EXPECT_EQ(bus.transform().localPosition(), target);
+    EXPECT_EQ(mgs._gameState, GameState::GAME_PLAYING);
+    EXPECT_EQ(MainGameSystem::ArrivalTagValue("BlockExplode"), 8);
+    EXPECT_FALSE(MainGameSystem::ArrivalTagValue("Untagged").has_value());
+}
+
 // A stand-in for the pause popup's object, so that its opening can be seen.
 class PausePanel : public engine::Component {};
 

@@ -269,8 +269,42 @@ TEST_F(BattleControllerTest, MovedObjectsArriveWhereSentAndAreDispatchedByTheirT
     EXPECT_FALSE(MainGameSystem::ArrivalTagValue("Untagged").has_value());
 }
 
-// A stand-in for the pause popup's object, so that its opening can be seen.
+// A stand-in for a popup's object, so that its opening can be seen.
 class PausePanel : public engine::Component {};
+
+// The end popup opens 3 s after the won routine starts and 0.5 s after the lost one.
+TEST_F(BattleControllerTest, TheEndPopupOpensLaterForAWinThanForALoss) {
+    struct Case {
+        bool won;
+        float opensAfter;
+    };
+    for (const Case c : {Case{true, 3.0f}, Case{false, 0.5f}}) {
+        SCOPED_TRACE(c.won ? "won" : "lost");
+        EncryptedPlayerPrefs::SetInt("lastLevelPointer", 2);
+        MainGameSystem& mgs = startBattle(2);
+        runUntilState(mgs, GameState::GAME_PLAYING, "wave 1 in play");
+        PopupsContainer* popups = PopupsContainer::OfScene(scenario->world());
+        ASSERT_NE(popups, nullptr);
+        popups->current = PopupsContainer::PopupType::NONE;
+        engine::GameObject& endObject = scenario->world().createObject("GameEndPopup", &popups->gameObject());
+        auto& panel = endObject.addComponent<PausePanel>();
+        endObject.setActive(false);
+        popups->gameEndPopup = engine::ComponentRef<GameEndPopup>(panel.handleRegistry(), panel.id());
+
+        if (c.won) {
+            mgs.startRoutine("GameClear", mgs.GameClear());
+        } else {
+            mgs.startRoutine("GameOver", mgs.GameOver());
+        }
+        EXPECT_TRUE(mgs._gameEnd);
+        EXPECT_EQ(mgs.isLevelWon, c.won);
+        scenario->runSeconds(c.opensAfter - 0.1f);
+        EXPECT_FALSE(endObject.activeSelf());
+        scenario->runSeconds(0.2f);
+        EXPECT_TRUE(endObject.activeSelf());
+        EXPECT_EQ(popups->current, PopupsContainer::PopupType::GAME_END_POPUP);
+    }
+}
 
 TEST_F(BattleControllerTest, TheBackKeyOpensThePauseOnlyWhileNoPopupIsOpenAndTheBattleRuns) {
     MainGameSystem& mgs = startBattle(1);

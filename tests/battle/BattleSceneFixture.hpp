@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -47,10 +48,15 @@ class BattleSceneFixture : public run_fixture::RunFixture {
         scenario->runFrames(1);
     }
 
+    // The battle's controller; a battle that did not stay loaded fails the test (by an exception,
+    // so that no test goes on without its controller).
     MainGameSystem& startBattle(int level) {
         loadBattle(level);
         MainGameSystem* controller = scenario->findComponent<MainGameSystem>();
-        EXPECT_NE(controller, nullptr);
+        if (controller == nullptr) {
+            throw std::runtime_error("no battle controller after loading mission " + std::to_string(level) +
+                                     " (scene " + engine().activeSceneName() + ")");
+        }
         return *controller;
     }
 

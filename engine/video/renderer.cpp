@@ -289,12 +289,12 @@ const CachedTexture* Renderer::sizedShapeTexture(const SpriteDraw& sprite) {
     const int coarseWidth = quantizedSide(p.width);
     const int coarseHeight = quantizedSide(p.height);
     std::string key = shapeKey(sprite, width, height);
-    if (coarseWidth == width && coarseHeight == height)
-        return shapeTexture(sprite, width, height, std::move(key));
     std::string look = shapeKey(sprite, 0, 0);
     const bool steady = drawnLastFrame_.count(key) != 0 || drawnLastFrame_.count(look) == 0;
-    drawnThisFrame_.insert(look);
+    drawnThisFrame_.insert(std::move(look));
     drawnThisFrame_.insert(key);
+    if (coarseWidth == width && coarseHeight == height)
+        return shapeTexture(sprite, width, height, std::move(key));
     if (const CachedTexture* hit = shapeCache_.find(key))
         return hit;
     // A box gets a picture of exactly its drawn size, copied rather than stretched, unless the same

@@ -115,8 +115,8 @@ class Renderer {
     // The backend blends in software: tints and fades are drawn from premodulated copies.
     bool softwareBlending_ = false;
     std::uint64_t nextSerial_ = 1;
-    // Shapes drawn off the coarse size grid, this frame and the one before: their keys at drawn size
-    // and their looks (keys without a size), to tell a steady size from a tween.
+    // Shapes drawn this frame and the one before: their keys at drawn size and their looks (keys
+    // without a size), to tell a steady size from a tween.
     std::unordered_set<std::string> drawnThisFrame_;
     std::unordered_set<std::string> drawnLastFrame_;
     std::vector<RuntimeTexture> runtime_;

@@ -63,9 +63,9 @@ engine::Label& label(engine::GameObject& object, const std::string& text, int fo
 
 // A counting label: the text widget and the NumberLabel that writes it.
 engine::ComponentRef<NumberLabel> counter(engine::World& world, const char* name, engine::GameObject& parent,
-                                          float x, float y, int fontSize) {
+                                          float x, float y, int fontSize, const char* firstText = "0") {
     engine::GameObject& object = place(world, name, parent, x, y);
-    label(object, "0", fontSize);
+    label(object, firstText, fontSize);
     return &object.addComponent<NumberLabel>();
 }
 
@@ -88,7 +88,8 @@ void healthSide(engine::World& world, engine::GameObject& hud, UIElements& ui, b
     engine::GameObject& name =
         place(world, hero ? "_PlayerName" : "_MonsterName", hud, side * 160.0f, 625.0f);
     auto& nameLabel = label(name, "", 20);
-    auto hp = counter(world, hero ? "_heroHpLabel" : "_monsterHpLabel", hud, side * 160.0f, 600.0f, 18);
+    // Blank until the first health change counts it.
+    auto hp = counter(world, hero ? "_heroHpLabel" : "_monsterHpLabel", hud, side * 160.0f, 600.0f, 18, "");
     auto rank = counter(world, hero ? "_heroRankLabel" : "_monsterRankLabel", hud, side * 318.0f, 540.0f, 18);
     if (hero) {
         ui._UI_PlayerHP = &barSprite;

@@ -126,8 +126,9 @@ engine::GameObject* MainGameSystem::createHero(int) {
     }
     const std::string heroName = EncryptedPlayerPrefs::GetString("active_hero", "bob");
     const engine::Vec3 spawn = spawnPoint(ui() != nullptr ? ui()->_heroSpawnPoint : engine::ObjectHandle());
+    // A stored name that is no hero's plays BOB rather than leaving the battle without a hero.
     engine::GameObject* object =
-        engine().instantiate("Prefab/Heroes/" + heroName, panelCharacters(), spawn).get();
+        engine().instantiate(LevelManager::HeroTemplatePath(heroName), panelCharacters(), spawn).get();
     Hero* hero = object != nullptr ? object->getComponent<Hero>() : nullptr;
     if (hero == nullptr) {
         return object;

@@ -178,15 +178,26 @@ TEST_F(BattleControllerTest, StoredSpareWallsAreCappedReadOnceAndReset) {
     }
 }
 
-TEST_F(BattleControllerTest, TheRentedTopWeaponAndTheChosenHeroAreTakenForOneBattle) {
-    EncryptedPlayerPrefs::SetString("active_hero", "hunter");
-    EncryptedPlayerPrefs::SetInt("hunter_top_range_weapon", 1);
-    MainGameSystem& mgs = startBattle(1);
-    runUntilState(mgs, GameState::GAME_PLAYING, "wave 1 in play");
-    scenario->runFrames(2);
-    ASSERT_TRUE(mgs._hero.valid());
-    EXPECT_EQ(mgs._hero->_name, HeroName::HUNTER);
-    EXPECT_EQ(EncryptedPlayerPrefs::GetInt("hunter_top_range_weapon", -1), 0);
+TEST_F(BattleControllerTest, TheChosenHeroAndItsRentedTopWeaponAreTakenForOneBattle) {
+    struct Case {
+        const char* storedHero;
+        HeroName hero;
+        const char* flag;
+    };
+    const Case cases[] = {{"hunter", HeroName::HUNTER, "hunter_top_range_weapon"},
+                          {"bob", HeroName::BOB, "bob_top_range_weapon"},
+                          {"../zombie", HeroName::BOB, "bob_top_range_weapon"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storedHero);
+        EncryptedPlayerPrefs::SetString("active_hero", c.storedHero);
+        EncryptedPlayerPrefs::SetInt(c.flag, 1);
+        MainGameSystem& mgs = startBattle(1);
+        runUntilState(mgs, GameState::GAME_PLAYING, "wave 1 in play");
+        scenario->runFrames(2);
+        ASSERT_TRUE(mgs._hero.valid());
+        EXPECT_EQ(mgs._hero->_name, c.hero);
+        EXPECT_EQ(EncryptedPlayerPrefs::GetInt(c.flag, -1), 0);
+    }
 }
 
 // Missions above the stored pointer are not played; survival never returns.

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/video/fill_geometry.hpp"
 #include "engine/video/modulated_copy.hpp"
@@ -38,10 +37,16 @@ int drawnSide(float side) {
     return static_cast<int>(std::clamp(side, 1.0f, static_cast<float>(kMaxShapeSide)));
 }
 
+// Eight hex digits; built by hand because cache keys are made for every box of every frame.
 std::string colorKey(Rgba c) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02x%02x%02x%02x", c.r, c.g, c.b, c.a);
-    return buf;
+    static constexpr char kDigits[] = "0123456789abcdef";
+    const std::uint8_t channels[] = {c.r, c.g, c.b, c.a};
+    std::string key(8, '0');
+    for (int i = 0; i < 4; ++i) {
+        key[2 * i] = kDigits[channels[i] >> 4];
+        key[2 * i + 1] = kDigits[channels[i] & 15];
+    }
+    return key;
 }
 
 std::string shapeKey(const SpriteDraw& sprite, int width, int height) {

@@ -35,6 +35,37 @@ bool isFullyOpaque(const RgbaImage& image) {
     return all == 255;
 }
 
+PixelRect opaqueCore(const RgbaImage& image) {
+    const int w = image.width();
+    const int h = image.height();
+    if (w < 8 || h < 8)
+        return {};
+    const std::uint8_t* bytes = image.bytes().data();
+    auto opaque = [&](int x, int y) { return bytes[(static_cast<std::size_t>(y) * w + x) * 4u + 3u] == 255; };
+    const int cx = w / 2;
+    const int cy = h / 2;
+    PixelRect best;
+    int left = 0;
+    int right = w - 1;
+    for (int k = 0; cy - k >= 0 && cy + k < h; ++k) {
+        for (int y : {cy - k, cy + k}) {
+            if (!opaque(cx, y))
+                return best;
+            int l = cx;
+            while (l > left && opaque(l - 1, y)) --l;
+            int r = cx;
+            while (r < right && opaque(r + 1, y)) ++r;
+            left = l;
+            right = r;
+        }
+        const int rows = 2 * k + 1;
+        const int cols = right - left + 1;
+        if (rows * cols > best.w * best.h && rows * cols * 4 >= w * h)
+            best = PixelRect{left, cy - k, cols, rows};
+    }
+    return best;
+}
+
 RgbaImage verticalGradient(Rgba top, Rgba bottom, int width, int height) {
     RgbaImage image(width, height);
     if (image.empty())

@@ -3,6 +3,7 @@
 // texture goes through SDL's generic per-pixel path (about ten times slower than a plain copy), so
 // the renderer draws a premodulated copy plainly instead.
 
+#include "engine/video/canvas.hpp"
 #include "engine/video/image.hpp"
 
 namespace engine {
@@ -13,6 +14,11 @@ RgbaImage modulatedCopy(const RgbaImage& source, Rgba modulation);
 
 // Every pixel has alpha 255 (and the picture is not empty): it can be copied without blending.
 bool isFullyOpaque(const RgbaImage& image);
+
+// The largest rectangle of opaque pixels found by growing rows evenly about the centre row (each
+// row's opaque run through the centre column); empty when it would cover under a quarter of the
+// picture. A blended copy may copy that part plainly.
+PixelRect opaqueCore(const RgbaImage& image);
 
 // A top-to-bottom gradient of width x height, each row at its centre's share of the way.
 RgbaImage verticalGradient(Rgba top, Rgba bottom, int width, int height);

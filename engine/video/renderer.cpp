@@ -145,6 +145,8 @@ CachedTexture Renderer::makeCached(RgbaImage image, bool keepPixels) {
     cached.width = image.width();
     cached.height = image.height();
     cached.opaque = isFullyOpaque(image);
+    if (softwareBlending_ && !cached.opaque)
+        cached.opaqueCore = opaqueCore(image);
     cached.serial = nextSerial_++;
     if (keepPixels && softwareBlending_ && cached.texture)
         cached.pixels = std::make_shared<const RgbaImage>(std::move(image));
@@ -223,15 +225,15 @@ void Renderer::drawBox(const CachedTexture& source, const Placement& placement, 
     if (!source.texture || alpha <= 0.0f || look.tint.a == 0 || !isDrawable(placement))
         return;
     Rgba mod{look.tint.r, look.tint.g, look.tint.b, static_cast<Uint8>(std::lround(look.tint.a * alpha))};
-    SDL_Texture* texture = source.texture.get();
-    bool opaque = source.opaque;
+    const CachedTexture* picture = &source;
     if (source.pixels && (mod.r & mod.g & mod.b & mod.a) != 255) {
         if (const CachedTexture* copy = modulatedTexture(source, mod)) {
-            texture = copy->texture.get();
-            opaque = copy->opaque;
+            picture = copy;
             mod = Rgba{255, 255, 255, 255};
         }
     }
+    SDL_Texture* texture = picture->texture.get();
+    const bool opaque = picture->opaque;
     // Blending an opaque picture changes nothing but costs a read of every covered pixel.
     SDL_SetTextureBlendMode(texture, opaque && mod.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const Uint8 a = mod.a;
@@ -245,7 +247,10 @@ void Renderer::drawBox(const CachedTexture& source, const Placement& placement, 
         const SDL_FRect dst{topLeft.x, topLeft.y, placement.width, placement.height};
         SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
         SDL_SetTextureAlphaMod(texture, a);
-        if (placement.flipX || placement.flipY) {
+        if (mod.a == 255 && !opaque && !placement.flipX && !placement.flipY && picture->opaqueCore.w > 0 &&
+            static_cast<int>(dst.w) == picture->width && static_cast<int>(dst.h) == picture->height) {
+            copyAroundCore(*picture, static_cast<int>(dst.x), static_cast<int>(dst.y));
+        } else if (placement.flipX || placement.flipY) {
             const int flip =
                 (placement.flipX ? SDL_FLIP_HORIZONTAL : 0) | (placement.flipY ? SDL_FLIP_VERTICAL : 0);
             SDL_RenderCopyExF(sdl_, texture, nullptr, &dst, 0.0, nullptr,
@@ -267,6 +272,31 @@ void Renderer::drawBox(const CachedTexture& source, const Placement& placement, 
                                       SDL_Color{mod.r, mod.g, mod.b, a}, SDL_FPoint{t.u, t.v}});
     }
     SDL_RenderGeometry(sdl_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+void Renderer::copyAroundCore(const CachedTexture& picture, int x, int y) {
+    const PixelRect& c = picture.opaqueCore;
+    const int w = picture.width;
+    const int h = picture.height;
+    const SDL_Rect edges[] = {
+        {0, 0, w, c.y},                        // above the core
+        {0, c.y + c.h, w, h - c.y - c.h},      // below
+        {0, c.y, c.x, c.h},                    // left of it
+        {c.x + c.w, c.y, w - c.x - c.w, c.h},  // right of it
+    };
+    SDL_Texture* texture = picture.texture.get();
+    for (const SDL_Rect& src : edges) {
+        if (src.w <= 0 || src.h <= 0)
+            continue;
+        const SDL_Rect dst{x + src.x, y + src.y, src.w, src.h};
+        SDL_RenderCopy(sdl_, texture, &src, &dst);
+    }
+    // The blend mode is taken when a copy is queued, so the edges above still blend.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect src{c.x, c.y, c.w, c.h};
+    const SDL_Rect dst{x + c.x, y + c.y, c.w, c.h};
+    SDL_RenderCopy(sdl_, texture, &src, &dst);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 const CachedTexture* Renderer::gradientTexture(Rgba top, Rgba bottom, const Placement& placement) {

@@ -89,6 +89,9 @@ class Renderer {
     // Draws the filled part of a placed box with the texture, tinted and faded.
     void drawBox(const CachedTexture& source, const Placement& placement, const Fill& fill,
                  const Appearance& look);
+    // Copies the picture unscaled with its top-left at (x, y): blending around its opaque core,
+    // copying the core plainly.
+    void copyAroundCore(const CachedTexture& picture, int x, int y);
     // The source with the modulation applied, from the cache or built now; null when it cannot be.
     const CachedTexture* modulatedTexture(const CachedTexture& source, Rgba modulation);
     bool applyClip(const Appearance& look);

@@ -11,6 +11,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/video/canvas.hpp"
 #include "engine/video/image.hpp"
 
 namespace engine {
@@ -29,6 +30,8 @@ struct CachedTexture {
     int height = 0;
     // Every pixel has alpha 255: drawn unfaded, it is copied rather than blended.
     bool opaque = false;
+    // Opaque pixels about the centre (software only): a blended copy copies these plainly.
+    PixelRect opaqueCore;
     // Names this picture for the copies made of it; never reused while the renderer lives.
     std::uint64_t serial = 0;
     // The picture itself, kept only where tinted and faded copies are built from it (software).

@@ -169,6 +169,44 @@ TEST_F(ModulatedDraw, FadeOverManyFramesKeepsTheCopiesBounded) {
     EXPECT_LE(stats.cachedModulated, 110u);
 }
 
+TEST_F(ModulatedDraw, PictureWithOpaqueMiddleBlendsOnlyItsEdges) {
+    // A picture whose colour changes with the position, opaque in the middle, with a half
+    // see-through frame and clear corners: every pixel must land where a blended copy puts it.
+    RgbaImage picture(100, 80);
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            const bool frame = x < 10 || x >= 90 || y < 10 || y >= 70;
+            const bool corner = (x < 10 || x >= 90) && (y < 10 || y >= 70);
+            const auto alpha = static_cast<std::uint8_t>(corner ? 0 : frame ? 128 : 255);
+            picture.set(x, y,
+                        Rgba{static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 3), 90, alpha});
+        }
+    }
+    ASSERT_GT(opaqueCore(picture).w, 0);
+    const Rgba background{40, 80, 200, 255};
+    const TextureId below = renderer_->createTexture(RgbaImage(200, 200, background));
+    const TextureId above = renderer_->createTexture(picture);
+    TextureDraw d = box(above, 100.7f, 200.3f);
+    d.placement.width = 100.0f;
+    d.placement.height = 80.0f;
+    d.placement.pivot = Pivot::TopLeft;
+    TextureDraw under = box(below, 150.0f, 240.0f);
+    under.placement.width = under.placement.height = 200.0f;
+    DrawList list;
+    list.add({}, under);
+    list.add({}, d);
+    const RgbaImage canvas = draw(list);
+    int wrong = 0;
+    for (int y = 195; y < 285; ++y) {
+        for (int x = 95; x < 205; ++x) {
+            const Rgba expected = blendOver(background, picture.at(x - 100, y - 200));
+            if (!near(canvas.at(x, y), expected, 2))
+                ++wrong;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(ModulatedDraw, GradientBackdropRunsTopToBottomAndTakesItsTint) {
     PictureDraw picture;
     picture.picture.top = {200, 100, 0, 255};

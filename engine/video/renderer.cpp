@@ -183,9 +183,13 @@ void Renderer::renderFrame(const DrawList& list, Rgba clearColor) {
 void Renderer::composeOutput() {
     SDL_SetRenderTarget(sdl_, nullptr);
     SDL_RenderSetClipRect(sdl_, nullptr);
-    SDL_SetRenderDrawColor(sdl_, letterbox_.r, letterbox_.g, letterbox_.b, letterbox_.a);
-    SDL_RenderClear(sdl_);
-    const PixelRect v = mapping().viewport();
+    const CanvasMapping m = mapping();
+    const PixelRect v = m.viewport();
+    if (v.x > 0 || v.y > 0 || v.w < m.outputWidth() || v.h < m.outputHeight()) {
+        // Bars show around the canvas; without bars the canvas covers every pixel anyway.
+        SDL_SetRenderDrawColor(sdl_, letterbox_.r, letterbox_.g, letterbox_.b, letterbox_.a);
+        SDL_RenderClear(sdl_);
+    }
     const SDL_Rect dst{v.x, v.y, v.w, v.h};
     SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
     SDL_RenderCopy(sdl_, canvas_.get(), nullptr, &dst);

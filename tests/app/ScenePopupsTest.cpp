@@ -4,58 +4,28 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
+#include <string>
 #include <vector>
 
-#include "app/GameScenes.hpp"
 #include "core/ConfirmPopup.hpp"
 #include "core/EncryptedPlayerPrefs.hpp"
-#include "core/InternetChecker.hpp"
 #include "core/LevelManager.hpp"
 #include "core/MapLevelData.hpp"
 #include "core/MessagePopup.hpp"
-#include "core/PlayerPrefs.hpp"
 #include "core/PopupsContainer.hpp"
 #include "core/TutorialPopup.hpp"
-#include "engine/config/settings.hpp"
 #include "engine/harness/scenario.hpp"
-#include "engine/resources/resources.hpp"
-#include "engine/storage/memory_preference_store.hpp"
-#include "engine/ui/ui_input_router.hpp"
 #include "map/DialogPopup.hpp"
 #include "online/FacebookConnectPopup.hpp"
+#include "tests/support/GameRunFixture.hpp"
 #include "upgrades/BusPopup.hpp"
 #include "upgrades/HeroPopup.hpp"
 #include "upgrades/WallPopup.hpp"
 
 namespace {
 
-struct Offline : engine::ReachabilityProbe {
-    engine::ProbeStatus start(const std::string&, int) override {
-        return {engine::ProbeState::Failed, 0.0f, "offline"};
-    }
-    engine::ProbeStatus poll() override { return {engine::ProbeState::Failed, 0.0f, "offline"}; }
-    void cancel() override {}
-};
-
-class ScenePopupsTest : public ::testing::Test {
+class ScenePopupsTest : public test_support::GameRunFixture {
   protected:
-    void SetUp() override {
-        engine::Resources::setDataDir(PD_DATA_DIR);
-        auto settings = engine::Settings::loadFile(engine::Settings::defaultFile(PD_DATA_DIR));
-        ASSERT_TRUE(settings.hasValue());
-        engine::Settings::setCurrent(std::move(*settings));
-        InternetChecker::SetProbeFactory([] { return std::make_unique<Offline>(); });
-        app::installGameServices(scenario.engine(), std::make_shared<engine::MemoryPreferenceStore>());
-        app::registerGameScenes(scenario.engine());
-    }
-    void TearDown() override {
-        InternetChecker::SetProbeFactory({});
-        EncryptedPlayerPrefs::Reset();
-        PlayerPrefs::InstallStore(nullptr);
-        engine::Settings::setCurrent(engine::Settings());
-    }
-
     PopupsContainer& enter(const std::string& scene) {
         scenario.startScene(scene);
         scenario.runFrames(2);
@@ -75,9 +45,6 @@ class ScenePopupsTest : public ::testing::Test {
         scenario.runFrames(2);
         EXPECT_FALSE(box.gameObject().activeSelf());
     }
-
-    engine::Scenario scenario;
-    engine::PointerRouter router{scenario.engine()};
 };
 
 TEST_F(ScenePopupsTest, TheMessageActionOpensItsPageOnTheMap) {
@@ -157,22 +124,17 @@ TEST_F(ScenePopupsTest, EveryPageAndTheInvitationOnTheMapCloseByTheirCloseButton
         const char* what;
         std::function<engine::GameObject&()> open;
     };
+    // A page opened by its show(true).
+    const auto shown = [](auto& page) -> std::function<engine::GameObject&()> {
+        return [&page]() -> engine::GameObject& {
+            page->show(true);
+            return page->gameObject();
+        };
+    };
     const Case cases[] = {
-        {"bus page",
-         [&]() -> engine::GameObject& {
-             popups.busPopup->show(true);
-             return popups.busPopup->gameObject();
-         }},
-        {"wall page",
-         [&]() -> engine::GameObject& {
-             popups.wallPopup->show(true);
-             return popups.wallPopup->gameObject();
-         }},
-        {"hero page",
-         [&]() -> engine::GameObject& {
-             popups.heroPopup->show(true);
-             return popups.heroPopup->gameObject();
-         }},
+        {"bus page", shown(popups.busPopup)},
+        {"wall page", shown(popups.wallPopup)},
+        {"hero page", shown(popups.heroPopup)},
         {"invitation",
          [&]() -> engine::GameObject& {
              popups.fbConnectPopup->setShow(true);

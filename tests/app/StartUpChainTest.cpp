@@ -4,57 +4,32 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <string>
 
 #include "achievements/GameServices.hpp"
 #include "app/GameScenes.hpp"
 #include "battle/MainGameSystem.hpp"
 #include "battle/UIElements.hpp"
 #include "core/EncryptedPlayerPrefs.hpp"
-#include "core/InternetChecker.hpp"
 #include "core/LevelManager.hpp"
 #include "core/MapLevelData.hpp"
-#include "core/PlayerPrefs.hpp"
 #include "core/PopupsContainer.hpp"
-#include "engine/config/settings.hpp"
 #include "engine/core/queries.hpp"
 #include "engine/harness/scenario.hpp"
 #include "engine/log/capturing_log_sink.hpp"
-#include "engine/resources/resources.hpp"
-#include "engine/storage/memory_preference_store.hpp"
 #include "map/MapUIElements.hpp"
+#include "tests/support/GameRunFixture.hpp"
 
 namespace {
 
-class StartUpChainTest : public ::testing::Test {
+class StartUpChainTest : public test_support::GameRunFixture {
   protected:
     void SetUp() override {
-        engine::Resources::setDataDir(PD_DATA_DIR);
-        auto settings = engine::Settings::loadFile(engine::Settings::defaultFile(PD_DATA_DIR));
-        ASSERT_TRUE(settings.hasValue());
-        engine::Settings::setCurrent(std::move(*settings));
-        // The map's probe must not touch the network: it fails at once.
-        InternetChecker::SetProbeFactory([] { return std::make_unique<NoNetwork>(); });
-        app::installGameServices(scenario.engine(), store);
-        app::registerGameScenes(scenario.engine());
-        scenario.startScene(app::kFirstScene);
-    }
-
-    void TearDown() override {
-        InternetChecker::SetProbeFactory({});
-        GameServices::Reset();
-        EncryptedPlayerPrefs::Reset();
-        PlayerPrefs::InstallStore(nullptr);
-        engine::Settings::setCurrent(engine::Settings());
-    }
-
-    struct NoNetwork : engine::ReachabilityProbe {
-        engine::ProbeStatus start(const std::string&, int) override {
-            return {engine::ProbeState::Failed, 0.0f, "no network in tests"};
+        GameRunFixture::SetUp();
+        if (!HasFatalFailure()) {
+            scenario.startScene(app::kFirstScene);
         }
-        engine::ProbeStatus poll() override { return {engine::ProbeState::Failed, 0.0f, "none"}; }
-        void cancel() override {}
-    };
+    }
 
     bool managerMade() { return engine::findObject(scenario.world(), "_GameManager") != nullptr; }
 
@@ -63,9 +38,6 @@ class StartUpChainTest : public ::testing::Test {
         scenario.runUntil([&] { return scenario.engine().activeSceneName() == name; }, frameCap, name);
         return scenario.clock().time();
     }
-
-    std::shared_ptr<engine::MemoryPreferenceStore> store = std::make_shared<engine::MemoryPreferenceStore>();
-    engine::Scenario scenario;
 };
 
 TEST_F(StartUpChainTest, SplashThenPreloaderThenMapWithTheManagerMadeOnlyThere) {
@@ -111,8 +83,7 @@ TEST_F(StartUpChainTest, ASilentOrFailingSignInStillReachesTheMap) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::Scenario run;
-        app::installGameServices(run.engine(), store);
-        app::registerGameScenes(run.engine());
+        test_support::installGame(run.engine(), store);
         GameServices::SetSignInBackend(c.backend);
         engine::CapturingLogSink log;
         run.startScene(app::kFirstScene);
@@ -132,8 +103,7 @@ TEST_F(StartUpChainTest, ASilentOrFailingSignInStillReachesTheMap) {
 
 TEST_F(StartUpChainTest, ALateAnswerAfterTheTimeLimitIsIgnored) {
     engine::Scenario run;
-    app::installGameServices(run.engine(), store);
-    app::registerGameScenes(run.engine());
+    test_support::installGame(run.engine(), store);
     GameServices::SignInDone late;
     GameServices::SetSignInBackend([&](engine::Component&, GameServices::SignInDone done) { late = done; });
     engine::CapturingLogSink log;

@@ -3,44 +3,29 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/GameScenes.hpp"
 #include "core/EncryptedPlayerPrefs.hpp"
-#include "core/InternetChecker.hpp"
 #include "core/LevelManager.hpp"
 #include "core/PlayerPrefs.hpp"
 #include "engine/config/settings.hpp"
 #include "engine/harness/scenario.hpp"
-#include "engine/resources/resources.hpp"
 #include "engine/storage/user_preference_store.hpp"
+#include "tests/support/GameRunFixture.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace {
 
-struct Offline : engine::ReachabilityProbe {
-    engine::ProbeStatus start(const std::string&, int) override {
-        return {engine::ProbeState::Failed, 0.0f, "offline"};
-    }
-    engine::ProbeStatus poll() override { return {engine::ProbeState::Failed, 0.0f, "offline"}; }
-    void cancel() override {}
-};
+class StartUpStoreTest : public test_support::ShippedSettingsFixture {};
 
-TEST(StartUpStoreTest, TheFirstRunLeavesCheckedValuesOnDisk) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("pd-startup-store-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    engine::Resources::setDataDir(PD_DATA_DIR);
-    auto settings = engine::Settings::loadFile(engine::Settings::defaultFile(PD_DATA_DIR));
-    ASSERT_TRUE(settings.hasValue());
-    engine::Settings::setCurrent(*settings);
-    InternetChecker::SetProbeFactory([] { return std::make_unique<Offline>(); });
+TEST_F(StartUpStoreTest, TheFirstRunLeavesCheckedValuesOnDisk) {
+    const test_support::TempFolder dir("pd-startup-store");
     {
-        std::shared_ptr<engine::PreferenceStore> store = engine::openUserPreferenceStore(dir).store;
+        std::shared_ptr<engine::PreferenceStore> store = engine::openUserPreferenceStore(dir.path()).store;
         engine::Scenario run;
-        app::installGameServices(run.engine(), store);
-        app::registerGameScenes(run.engine());
+        test_support::installGame(run.engine(), store);
         run.engine().hooks().add(engine::FramePhase::FrameEnd,
                                  [store](engine::Engine&, float) { store->flush(); });
         run.startScene(app::kFirstScene);
@@ -51,9 +36,10 @@ TEST(StartUpStoreTest, TheFirstRunLeavesCheckedValuesOnDisk) {
     }
 
     // Read back from the file, with the shipped keys installed afresh.
-    std::shared_ptr<engine::PreferenceStore> reopened = engine::openUserPreferenceStore(dir).store;
-    auto privateKey = settings->getSecret("secrets.privateKey");
-    auto keys = settings->getSecretArray("secrets.keys");
+    std::shared_ptr<engine::PreferenceStore> reopened = engine::openUserPreferenceStore(dir.path()).store;
+    const engine::Settings& settings = engine::Settings::current();
+    auto privateKey = settings.getSecret("secrets.privateKey");
+    auto keys = settings.getSecretArray("secrets.keys");
     ASSERT_TRUE(privateKey.hasValue() && keys.hasValue());
     ASSERT_EQ(EncryptedPlayerPrefs::InstallKeys(privateKey->reveal(), keys->reveal()), std::nullopt);
     for (const auto& value : LevelManager::FirstRunValues()) {
@@ -72,11 +58,6 @@ TEST(StartUpStoreTest, TheFirstRunLeavesCheckedValuesOnDisk) {
         }
         EXPECT_EQ(*check, EncryptedPlayerPrefs::CheckDigest(value.isText ? "string" : "int", *index, text));
     }
-    EncryptedPlayerPrefs::Reset();
-    InternetChecker::SetProbeFactory({});
-    engine::Settings::setCurrent(engine::Settings());
-    reopened.reset();
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/core/queries.hpp"
 #include "engine/log/capturing_log_sink.hpp"
 #include "tests/core/RunFixture.hpp"
+#include "tests/support/TempFolder.hpp"
 
 namespace {
 
@@ -179,9 +180,8 @@ TEST_F(LevelManagerTest, StartSetsTheCountersLoadsTheTablesAndNeverLogsTheKeys) 
 
 TEST_F(LevelManagerTest, AnUnreadableTableOrBadKeysStopStartUpWithTheFaultInTheLogAndOnScreen) {
     namespace fs = std::filesystem;
-    const fs::path data = fs::temp_directory_path() / ("pd-lm-tables-" + std::to_string(getpid()));
-    fs::remove_all(data);
-    fs::create_directories(data);
+    const test_support::TempFolder folder("pd-lm-tables");
+    const fs::path& data = folder.path();
     for (const auto& entry : fs::directory_iterator(PD_DATA_DIR)) {
         if (entry.is_regular_file())
             fs::copy_file(entry.path(), data / entry.path().filename());
@@ -232,7 +232,6 @@ TEST_F(LevelManagerTest, AnUnreadableTableOrBadKeysStopStartUpWithTheFaultInTheL
                   std::string::npos);
         EXPECT_FALSE(log.contains("short"));
     }
-    fs::remove_all(data);
 }
 
 TEST_F(LevelManagerTest, TheMapIsReleasedTwoSecondsAfterStartAndTheInvitationShowsOnlyInTheFirstRun) {

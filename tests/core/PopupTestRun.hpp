@@ -24,12 +24,13 @@
 #include "engine/harness/scenario.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/storage/memory_preference_store.hpp"
+#include "tests/support/RunState.hpp"
 
 namespace popup_test {
 
 inline std::string settingsText() {
-    return R"({"secrets": {"privateKey": "PopupTestsPrivateKey-23",
-               "keys": ["popkey0A", "popkey1B", "popkey2C", "popkey3D", "popkey4E"]}})";
+    return test_support::settingsTextWithKeys("PopupTestsPrivateKey-23",
+                                              {"popkey0A", "popkey1B", "popkey2C", "popkey3D", "popkey4E"});
 }
 
 inline const char* const kButtonClick = "Sounds/buttonClick";
@@ -44,27 +45,19 @@ using SceneContent = std::function<void(engine::World& world, PopupsContainer& p
 class PopupTestRun : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto settings = engine::Settings::fromText(settingsText(), "popup-test-settings.json");
-        ASSERT_TRUE(settings.hasValue());
-        engine::Settings::setCurrent(std::move(*settings));
-        engine::Resources::setDataDir(PD_DATA_DIR);
+        ASSERT_TRUE(test_support::useSettingsText(settingsText(), "popup-test-settings.json"));
         store = std::make_shared<engine::MemoryPreferenceStore>();
-        EncryptedPlayerPrefs::InstallStore(store);
-        PlayerPrefs::InstallStore(store);
-        audio = engine::AudioSystem::createNull();
-        audio->setClips({{kButtonClick, {kButtonClick, engine::ClipKind::Sfx, 0.5f}},
-                         {kPopupClose, {kPopupClose, engine::ClipKind::Sfx, 0.5f}},
-                         {kSliderSwipe, {kSliderSwipe, engine::ClipKind::Sfx, 0.5f}},
-                         {kCounter, {kCounter, engine::ClipKind::Sfx, kCounterSeconds}}});
+        test_support::installPreferenceStore(store);
+        audio = test_support::nullAudio({{kButtonClick, engine::ClipKind::Sfx, 0.5f},
+                                         {kPopupClose, engine::ClipKind::Sfx, 0.5f},
+                                         {kSliderSwipe, engine::ClipKind::Sfx, 0.5f},
+                                         {kCounter, engine::ClipKind::Sfx, kCounterSeconds}});
         engine::installAudio(scenario->engine(), audio);
     }
 
     void TearDown() override {
         scenario.reset();
-        GameServices::Reset();
-        EncryptedPlayerPrefs::Reset();
-        PlayerPrefs::InstallStore(nullptr);
-        engine::Settings::setCurrent(engine::Settings());
+        test_support::resetRunState();
     }
 
     // Loads a "_map" scene (map sound holder and popup container, then `content`) and runs a frame.

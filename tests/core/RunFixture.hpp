@@ -31,6 +31,7 @@
 #include "map/MapUIElements.hpp"
 #include "online/FacebookConnectPopup.hpp"
 #include "tests/core/FakePreferenceStore.hpp"
+#include "tests/support/RunState.hpp"
 
 namespace run_fixture {
 
@@ -38,10 +39,8 @@ inline const std::string kPrivateKey = "RunFixturePrivateKey-23";
 inline const std::vector<std::string> kKeys = {"runkey0A", "runkey1B", "runkey2C", "runkey3D", "runkey4E"};
 
 inline std::string settingsText() {
-    std::string keys;
-    for (const auto& key : kKeys) keys += (keys.empty() ? "\"" : ",\"") + key + "\"";
-    return R"({"secrets": {"privateKey": ")" + kPrivateKey + R"(", "keys": [)" + keys +
-           R"(]}, "probe": {"host": "127.0.0.1", "port": 9, "timeoutSeconds": 10}})";
+    return test_support::settingsTextWithKeys(
+        kPrivateKey, kKeys, R"("probe": {"host": "127.0.0.1", "port": 9, "timeoutSeconds": 10})");
 }
 
 // Remembers the keys of protected writes (the value entries, not their check entries) in order.
@@ -122,41 +121,24 @@ inline void buildBattle(engine::World& world) {
 class RunFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto settings = engine::Settings::fromText(settingsText(), "test-settings.json");
-        ASSERT_TRUE(settings.hasValue());
-        engine::Settings::setCurrent(std::move(*settings));
-        engine::Resources::setDataDir(PD_DATA_DIR);
+        ASSERT_TRUE(test_support::useSettingsText(settingsText(), "test-settings.json"));
         store = std::make_shared<RecordingStore>();
         installStore();
         probe = std::make_shared<FakeProbeControl>();
         InternetChecker::SetProbeFactory([control = probe] { return std::make_unique<FakeProbe>(control); });
-
-        audio = engine::AudioSystem::createNull();
-        audio->setClips({{"Sounds/buttonClick", {"Sounds/buttonClick", engine::ClipKind::Sfx, 0.5f}},
-                         {"Sounds/counter", {"Sounds/counter", engine::ClipKind::Sfx, 0.25f}},
-                         {"Music/secret-joker", {"Music/secret-joker", engine::ClipKind::Music, 90.0f}},
-                         {"Music/battle-farm", {"Music/battle-farm", engine::ClipKind::Music, 60.0f}}});
-        engine::installAudio(scenario->engine(), audio);
-        setSystemLocale("en_US.UTF-8");
-        scenario->engine().scenes().registerScene("_map", buildMap);
-        scenario->engine().scenes().registerScene("_zombies", buildBattle);
-        scenario->engine().scenes().registerScene("_plain", [](engine::World&) {});
+        audio = test_support::nullAudio({{"Sounds/buttonClick", engine::ClipKind::Sfx, 0.5f},
+                                         {"Sounds/counter", engine::ClipKind::Sfx, 0.25f},
+                                         {"Music/secret-joker", engine::ClipKind::Music, 90.0f},
+                                         {"Music/battle-farm", engine::ClipKind::Music, 60.0f}});
+        prepareScenario();
     }
 
     void TearDown() override {
         scenario.reset();
-        InternetChecker::SetProbeFactory({});
-        GameServices::Reset();
-        EncryptedPlayerPrefs::Reset();
-        PlayerPrefs::InstallStore(nullptr);
-        engine::Settings::setCurrent(engine::Settings());
-        engine::Resources::setDataDir(PD_DATA_DIR);
+        test_support::resetRunState();
     }
 
-    void installStore() {
-        EncryptedPlayerPrefs::InstallStore(store);
-        PlayerPrefs::InstallStore(store);
-    }
+    void installStore() { test_support::installPreferenceStore(store); }
 
     // The device language the manager's start reads (LANG of the injected environment).
     void setSystemLocale(std::string locale) {
@@ -181,17 +163,23 @@ class RunFixture : public ::testing::Test {
     void restartRun() {
         scenario.reset();
         scenario = std::make_unique<engine::Scenario>();
-        engine::installAudio(scenario->engine(), audio);
-        setSystemLocale("en_US.UTF-8");
-        scenario->engine().scenes().registerScene("_map", buildMap);
-        scenario->engine().scenes().registerScene("_zombies", buildBattle);
-        scenario->engine().scenes().registerScene("_plain", [](engine::World&) {});
+        prepareScenario();
     }
 
     std::unique_ptr<engine::Scenario> scenario = std::make_unique<engine::Scenario>();
     std::shared_ptr<RecordingStore> store;
     std::shared_ptr<FakeProbeControl> probe;
     std::shared_ptr<engine::AudioSystem> audio;
+
+  private:
+    // The run's audio, an English device and the small scenes on the current scenario.
+    void prepareScenario() {
+        engine::installAudio(scenario->engine(), audio);
+        setSystemLocale("en_US.UTF-8");
+        scenario->engine().scenes().registerScene("_map", buildMap);
+        scenario->engine().scenes().registerScene("_zombies", buildBattle);
+        scenario->engine().scenes().registerScene("_plain", [](engine::World&) {});
+    }
 };
 
 }  // namespace run_fixture

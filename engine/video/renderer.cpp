@@ -307,18 +307,25 @@ const CachedTexture* Renderer::gradientTexture(Rgba top, Rgba bottom, const Plac
     if (!isDrawable(placement))
         return nullptr;
     // The size the backend copies to (it truncates), so that the copy needs no stretching.
-    int width = std::max(1, static_cast<int>(placement.width));
-    int height = std::max(1, static_cast<int>(placement.height));
-    if (width > kMaxGradientSide || height > kMaxGradientSide) {
-        // A strip of 256 rows is finer than the 8-bit steps of any gradient once stretched.
-        width = 1;
-        height = kGradientRows;
+    const int width = std::max(1, static_cast<int>(placement.width));
+    const int height = std::max(1, static_cast<int>(placement.height));
+    const std::string look = "g|" + colorKey(top) + colorKey(bottom);
+    std::string key = look + "|" + std::to_string(width) + "x" + std::to_string(height);
+    const bool steady = drawnLastFrame_.count(key) != 0 || drawnLastFrame_.count(look) == 0;
+    drawnThisFrame_.insert(look);
+    drawnThisFrame_.insert(key);
+    if (width <= kMaxGradientSide && height <= kMaxGradientSide) {
+        if (const CachedTexture* hit = shapeCache_.find(key))
+            return hit;
+        if (steady)
+            return shapeCache_.insert(key, makeCached(verticalGradient(top, bottom, width, height), true));
     }
-    const std::string key =
-        "g|" + colorKey(top) + colorKey(bottom) + "|" + std::to_string(width) + "x" + std::to_string(height);
+    // Absurd sizes, and sizes that tween (a picture a frame would flood the cache), stretch a strip:
+    // 256 rows are finer than the 8-bit steps of any gradient once stretched.
+    key = look + "|strip";
     if (const CachedTexture* hit = shapeCache_.find(key))
         return hit;
-    return shapeCache_.insert(key, makeCached(verticalGradient(top, bottom, width, height), true));
+    return shapeCache_.insert(key, makeCached(verticalGradient(top, bottom, 1, kGradientRows), true));
 }
 
 const CachedTexture* Renderer::sizedShapeTexture(const SpriteDraw& sprite) {

@@ -96,8 +96,8 @@ class Renderer {
     const CachedTexture* modulatedTexture(const CachedTexture& source, Rgba modulation);
     bool applyClip(const Appearance& look);
     const CachedTexture* textTexture(const std::string& text, const TextStyle& style, int wrapWidth);
-    // The gradient at the size it is drawn at (a strip for absurd sizes), so that it is copied
-    // rather than stretched.
+    // The gradient at the size it is drawn at (a stretched strip for absurd or tweening sizes), so that it is
+    // copied rather than stretched.
     const CachedTexture* gradientTexture(Rgba top, Rgba bottom, const Placement& placement);
     // The sprite's picture: at its drawn size, or on a coarse size grid while its size tweens.
     const CachedTexture* sizedShapeTexture(const SpriteDraw& sprite);

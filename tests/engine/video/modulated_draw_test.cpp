@@ -241,6 +241,27 @@ TEST_F(ModulatedDraw, GradientBackdropRunsTopToBottomAndTakesItsTint) {
     EXPECT_TRUE(near(canvas.at(150, 202), kBlack, 0));
 }
 
+TEST_F(ModulatedDraw, BackdropGrowingEveryFrameKeepsItsGradientWithoutFloodingTheCache) {
+    PictureDraw picture;
+    picture.picture.top = {200, 100, 0, 255};
+    picture.picture.bottom = {0, 100, 200, 255};
+    picture.placement = Placement{{360.0f, 0.0f}, 720.0f, 100.0f, Pivot::Top, 0.0f};
+    DrawList first;
+    first.add({}, picture);
+    draw(first);
+    const std::size_t cachedBefore = renderer_->stats().cachedShapes;
+    for (int frame = 1; frame <= 40; ++frame) {
+        picture.placement.height = 100.0f + frame * 25.0f;
+        DrawList list;
+        list.add({}, picture);
+        const RgbaImage canvas = draw(list);
+        const int bottomRow = static_cast<int>(picture.placement.height) - 1;
+        ASSERT_TRUE(near(canvas.at(360, 0), picture.picture.top, 3)) << "frame " << frame;
+        ASSERT_TRUE(near(canvas.at(360, bottomRow), picture.picture.bottom, 3)) << "frame " << frame;
+    }
+    EXPECT_LE(renderer_->stats().cachedShapes, cachedBefore + 2);
+}
+
 TEST_F(ModulatedDraw, SizeTweenBuildsFewShapesAndTheFinalSizeIsBuiltOnce) {
     SpriteDraw sprite;
     sprite.shape = ShapeKind::Circle;

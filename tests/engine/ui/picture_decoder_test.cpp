@@ -7,13 +7,17 @@
 #include <iterator>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/ui/picture_decoder.hpp"
 
 namespace engine {
 namespace {
 
+// Each test process writes its own file: ctest runs these tests side by side.
 std::string pngBytes(const RgbaImage& image) {
-    const std::string path = (std::filesystem::path(::testing::TempDir()) / "decoder_probe.png").string();
+    const std::string name = "decoder_probe_" + std::to_string(getpid()) + ".png";
+    const std::string path = (std::filesystem::path(::testing::TempDir()) / name).string();
     EXPECT_TRUE(writePng(path, image));
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -33,6 +37,7 @@ TEST(PictureDecoder, PngDecodesToItsPixels) {
 
 TEST(PictureDecoder, BadBytesAreRefusedWithAReason) {
     const std::string good = pngBytes(RgbaImage(8, 8, {1, 2, 3, 255}));
+    ASSERT_GT(good.size(), 20u);
     std::string huge = good;
     // IHDR width (bytes 16..19, big-endian) set to 100000: beyond the side limit.
     huge[16] = 0;

@@ -16,7 +16,6 @@
 #include "battle/Monster.hpp"
 #include "battle/Wall.hpp"
 #include "core/LevelData.hpp"
-#include "engine/assets/asset_manifest_loader.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
@@ -60,12 +59,7 @@ class ActorFixture : public run_fixture::RunFixture {
   protected:
     void SetUp() override {
         RunFixture::SetUp();
-        engine::ManifestLoadResult loaded =
-            engine::loadAssetManifest(std::string(PD_DATA_DIR) + "/AssetManifest.xml");
-        ASSERT_TRUE(loaded.ok()) << loaded.describeErrors();
-        auto manifest = std::make_shared<engine::AssetManifest>(std::move(*loaded.manifest));
-        audio->setClips(manifest->clips);
-        engine().setService(manifest);
+        ASSERT_NO_FATAL_FAILURE(installShippedManifest());
         registerTemplates();
         engine().scenes().registerScene("_zombies", [this](engine::World& world) { buildBattle(world); });
         startOnMap();

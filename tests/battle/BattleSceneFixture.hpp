@@ -14,7 +14,6 @@
 #include "battle/MainGameSystem.hpp"
 #include "battle/MonsterQueue.hpp"
 #include "battle/UIElements.hpp"
-#include "engine/assets/asset_manifest_loader.hpp"
 #include "engine/core/queries.hpp"
 #include "engine/localization/localization.hpp"
 #include "tests/core/RunFixture.hpp"
@@ -25,12 +24,7 @@ class BattleSceneFixture : public run_fixture::RunFixture {
   protected:
     void SetUp() override {
         RunFixture::SetUp();
-        engine::ManifestLoadResult loaded =
-            engine::loadAssetManifest(std::string(PD_DATA_DIR) + "/AssetManifest.xml");
-        ASSERT_TRUE(loaded.ok()) << loaded.describeErrors();
-        auto manifest = std::make_shared<engine::AssetManifest>(std::move(*loaded.manifest));
-        audio->setClips(manifest->clips);
-        engine().setService(manifest);
+        ASSERT_NO_FATAL_FAILURE(installShippedManifest());
         engine().setService(
             std::make_shared<engine::Localization>(engine::Resources::dataDir() / "localization"));
         app::registerGameScenes(engine());

@@ -19,6 +19,7 @@
 #include "core/NumberLabel.hpp"
 #include "core/PlayerPrefs.hpp"
 #include "core/PopupsContainer.hpp"
+#include "engine/assets/asset_manifest_loader.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/components/audio_pump.hpp"
 #include "engine/components/audio_source_component.hpp"
@@ -139,6 +140,16 @@ class RunFixture : public ::testing::Test {
     }
 
     void installStore() { test_support::installPreferenceStore(store); }
+
+    // The shipped asset manifest as the engine's service, its clips known to the null audio.
+    void installShippedManifest() {
+        engine::ManifestLoadResult loaded =
+            engine::loadAssetManifest(std::string(PD_DATA_DIR) + "/AssetManifest.xml");
+        ASSERT_TRUE(loaded.ok()) << loaded.describeErrors();
+        auto manifest = std::make_shared<engine::AssetManifest>(std::move(*loaded.manifest));
+        audio->setClips(manifest->clips);
+        scenario->engine().setService(manifest);
+    }
 
     // The device language the manager's start reads (LANG of the injected environment).
     void setSystemLocale(std::string locale) {

@@ -55,15 +55,6 @@ void MainGameSystem::PlayMonsterDamage() {
     }
 }
 
-// Completed by the kill rewards: the hero's health, its idle and the monster's return.
-void MainGameSystem::ResurrectHero(int) {
-    _gameEnd = false;
-    _gameState = hasMonster() ? GameState::GAME_PLAYING : GameState::GAME_WORK;
-}
-
-// Nothing here: the limit layer gives back its time or moves.
-void MainGameSystem::RestoreLimitPoints() {}
-
 // Completed by the player's attack: which attack animation the hero plays.
 void MainGameSystem::StartHeroAttack() {
     _gameState = GameState::GAME_PLAYER_ANIMATING;
@@ -90,16 +81,6 @@ void MainGameSystem::DestroyHeroAura() {}
 // Completed by the monster attacks: a spare wall goes up.
 void MainGameSystem::AssembleWall() {}
 
-// Completed by the mission awards: currencies, experience, "lastLevelComplete"; then the map.
-void MainGameSystem::GiveMissionAwards() {
-    engine().loadScene("_map");
-}
-
-// Completed by the mission awards: the quit penalty; then the map.
-void MainGameSystem::SaveParamsBeforeExit() {
-    engine().loadScene("_map");
-}
-
 // Receivers of the actors' relays, completed by the attack, the monster's turn and attacks, the
 // kill rewards and the power strikes.
 void MainGameSystem::OnStartedHeroAnim(const std::string&) {}
@@ -110,18 +91,6 @@ void MainGameSystem::OnEventMonsterAnim(const std::string&, const std::string&) 
 void MainGameSystem::OnStartedBusAnim(const std::string&) {}
 void MainGameSystem::OnEventBusAnim(const std::string&, const std::string&) {}
 void MainGameSystem::OnFinishedBusAnim(const std::string&) {}
-
-// Completed by the kill rewards (loot, experience, counters, the icon's cross). Here the state
-// machine's part: after an attack the player plays on; after a death the next wave is due.
-void MainGameSystem::OnFinishedMonsterAnim(const std::string& type) {
-    if ((type == "melee_attack" || type == "range_attack") &&
-        _gameState == GameState::GAME_MONSTER_ANIMATING) {
-        _gameState = GameState::GAME_PLAYING;
-    } else if (type == "die") {
-        _monster.reset();
-        _gameState = GameState::GAME_WORK;
-    }
-}
 
 // Completed by the monster's turn: the decision after a walk step (power, attack, aura).
 void MainGameSystem::OnMonsterStepEnded(engine::GameObject&) {

@@ -1,0 +1,314 @@
+// The battle's book-keeping: the end of the monster's attack and death (loot, experience, kill
+// counters, survival record, achievement progress), the mission awards written to the store, the
+// penalty for quitting from the pause popup and the base revive.
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "achievements/GPGSIds.hpp"
+#include "battle/AchievementProgress.hpp"
+#include "battle/Hero.hpp"
+#include "battle/MainGameSystem.hpp"
+#include "battle/Monster.hpp"
+#include "battle/MonsterQueue.hpp"
+#include "battle/UIElements.hpp"
+#include "core/AudioManager.hpp"
+#include "core/EncryptedPlayerPrefs.hpp"
+#include "core/EnumText.hpp"
+#include "core/LevelManager.hpp"
+#include "engine/components/audio_source_component.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/ui/label.hpp"
+
+namespace {
+
+using Achievement = GPGSIds::Achievement;
+
+constexpr std::int32_t kSurvivalRankCycle = 50;
+constexpr std::int32_t kLimitFirstClearCash = 25;
+constexpr std::int32_t kUpgradedRank = 50;
+
+// Gold and experience per kill, in percent of the monster's maximum health; the experience rate of
+// a replayed mission (and of every survival run) is far lower.
+struct LootRates {
+    float gold;
+    float exp;
+    float replayExp;
+};
+
+LootRates CurrentLootRates() {
+    if (EncryptedPlayerPrefs::GetInt("crashgirl_order", 0) > 0) {
+        return {62.0f, 16.0f, 3.0f};
+    }
+    if (EncryptedPlayerPrefs::GetInt("hunter_order", 0) >= 1) {
+        return {57.0f, 12.0f, 2.0f};
+    }
+    return {54.0f, 5.0f, 1.0f};
+}
+
+// rate × maxhp / 100 in 32-bit floats, truncated toward zero.
+std::int32_t PercentOf(float rate, float maxhp) {
+    const float value = rate * maxhp / 100.0f;
+    return static_cast<std::int32_t>(value);
+}
+
+std::optional<Achievement> StoryKillAchievement(MonsterName name) {
+    switch (name) {
+        case MonsterName::FORESTER:
+            return Achievement::ACHIEVEMENT_BYE_BYE_REDNECK;
+        case MonsterName::BUTCHER:
+            return Achievement::ACHIEVEMENT_YOUR_VISA_HAS_EXPIRED;
+        case MonsterName::SPITTLE:
+            return Achievement::ACHIEVEMENT_YOURE_SO_WEIRD;
+        case MonsterName::MARINE:
+            return Achievement::ACHIEVEMENT_SLEEP_WELL_SERGANT;
+        case MonsterName::COP:
+            return Achievement::ACHIEVEMENT_IM_NOT_A_CRIMINAL;
+        case MonsterName::PROFESSOR:
+            return Achievement::ACHIEVEMENT_I_LOVE_SCIENCE;
+        default:
+            return std::nullopt;
+    }
+}
+
+// The achievement of the weapon whose lower-case name is `lastHitBy`; none for the melee knife, an
+// empty text or a name of no weapon.
+std::optional<Achievement> WeaponKillAchievement(const std::string& lastHitBy) {
+    static const std::array<std::pair<WeaponName, Achievement>, 15> table{{
+        {WeaponName::RIFLE, Achievement::ACHIEVEMENT_SUPPORT_SPECIALIST},
+        {WeaponName::MOSSBERG, Achievement::ACHIEVEMENT_SUPPORT_SPECIALIST},
+        {WeaponName::SHOTGUN, Achievement::ACHIEVEMENT_SUPPORT_SPECIALIST},
+        {WeaponName::M16, Achievement::ACHIEVEMENT_STORM_TROOPER},
+        {WeaponName::AK74, Achievement::ACHIEVEMENT_STORM_TROOPER},
+        {WeaponName::BOW, Achievement::ACHIEVEMENT_ARCHER},
+        {WeaponName::ADVANCED_BOW, Achievement::ACHIEVEMENT_ARCHER},
+        {WeaponName::CROSSBOW, Achievement::ACHIEVEMENT_CRUSADER},
+        {WeaponName::ADVANCED_CROSSBOW, Achievement::ACHIEVEMENT_CRUSADER},
+        {WeaponName::AUTOCROSSBOW, Achievement::ACHIEVEMENT_CRUSADER},
+        {WeaponName::KNIFE_RANGE, Achievement::ACHIEVEMENT_NINJA},
+        {WeaponName::SHURIKEN, Achievement::ACHIEVEMENT_NINJA},
+        {WeaponName::AXE, Achievement::ACHIEVEMENT_NINJA},
+        {WeaponName::CHAINSAW, Achievement::ACHIEVEMENT_BUTCHER},
+        {WeaponName::KATANA, Achievement::ACHIEVEMENT_SAMURAI},
+    }};
+    if (lastHitBy.empty()) {
+        return std::nullopt;
+    }
+    for (const auto& [weapon, achievement] : table) {
+        if (EnumLowerName(weapon) == lastHitBy) {
+            return achievement;
+        }
+    }
+    return std::nullopt;
+}
+
+void HideShade(MainGameSystem& mgs) {
+    if (UIElements* elements = mgs.uiElms.get()) {
+        if (engine::GameObject* shade = elements->_shade.get()) {
+            shade->transform().setLocalPosition(mgs._shadeHidePos);
+        }
+    }
+}
+
+void MonsterAttackEnded(MainGameSystem& mgs) {
+    HideShade(mgs);
+    Monster& monster = *mgs._monster;
+    const bool walksOnAfterAttack =
+        (monster._name == MonsterName::BUTCHER || monster._name == MonsterName::PROFESSOR ||
+         monster._name == MonsterName::SPITTLE) &&
+        monster._currentStep < monster._totalSteps;
+    if (Hero* hero = mgs._hero.get()) {
+        if (!walksOnAfterAttack) {
+            if (hero->setIdle) {
+                hero->idlePlay();
+            }
+            hero->setIdle = true;
+        }
+        if (hero->auraStep >= 3) {
+            mgs.DestroyHeroAura();
+        }
+    }
+    mgs._gameState = GameState::GAME_PLAYING;
+}
+
+void MonsterDied(MainGameSystem& mgs) {
+    Monster& monster = *mgs._monster;
+    const std::int32_t lastLevelComplete = EncryptedPlayerPrefs::GetInt("lastLevelComplete", 0);
+
+    if (mgs.playMode == PlayMode::SURVIVAL) {
+        ++mgs.survivalMonstersNum;
+        if (engine::Label* kills = mgs.survivalKills.get()) {
+            kills->setText(std::to_string(mgs.survivalMonstersNum));
+        }
+        if (mgs.survivalMonstersNum > EncryptedPlayerPrefs::GetInt("recordSurvivalMonsters", 0)) {
+            EncryptedPlayerPrefs::SetInt("recordSurvivalMonsters", mgs.survivalMonstersNum);
+        }
+        const auto tableSize = static_cast<std::int32_t>(mgs.monsterCollection.monsters.size());
+        const std::int32_t cycle = lastLevelComplete == LevelManager::lastMission ? tableSize : tableSize - 1;
+        if (++mgs.monsterIdSurvival > cycle) {
+            mgs.monsterIdSurvival = 1;
+        }
+        if (++mgs.monsterRankSurvival > kSurvivalRankCycle) {
+            mgs.monsterRankSurvival = 1;
+        }
+        AchievementProgress::TieredBestRun(Achievement::ACHIEVEMENT_SURVIVOR, mgs.survivalMonstersNum);
+    }
+
+    for (const auto& icon : mgs.monstersQueue) {
+        if (MonsterQueue* queue = icon.get(); queue != nullptr && queue->order == monster.queueOrder) {
+            queue->setState(MonsterQueue::State::DEAD);
+        }
+    }
+    mgs.zIndexMonster -= 0.01f;
+
+    const LootRates rates = CurrentLootRates();
+    mgs.goldLoot += PercentOf(rates.gold, monster._maxhp);
+    float expRate = rates.exp;
+    const std::int32_t currentLevel = mgs.LM ? mgs.LM->currentLevel : 0;
+    if (lastLevelComplete >= currentLevel) {
+        expRate = rates.replayExp;
+    } else if (mgs.playMode == PlayMode::TIME_LIMIT || mgs.playMode == PlayMode::MOVE_LIMIT) {
+        mgs.goldLoot = 0;
+        mgs.cashLoot = kLimitFirstClearCash;
+    }
+    monster.SetAnimationSpeed(0.0f);
+
+    if (Hero* hero = mgs._hero.get()) {
+        hero->currentExp += PercentOf(expRate, monster._maxhp);
+        const std::string killsKey = EnumLowerName(hero->_name) + "_kills";
+        EncryptedPlayerPrefs::SetInt(killsKey, EncryptedPlayerPrefs::GetInt(killsKey, 0) + 1);
+    }
+    const std::int32_t allKills = EncryptedPlayerPrefs::GetInt("bob_kills", 0) +
+                                  EncryptedPlayerPrefs::GetInt("hunter_kills", 0) +
+                                  EncryptedPlayerPrefs::GetInt("crashgirl_kills", 0);
+    AchievementProgress::TieredWrite(Achievement::ACHIEVEMENT_ZOMBIE_KILLER, allKills, 1);
+
+    if (mgs.playMode == PlayMode::NORMAL) {
+        if (const auto story = StoryKillAchievement(monster._name)) {
+            AchievementProgress::UnlockWrite(*story);
+        }
+    }
+    if (monster._name == MonsterName::FISHERMAN || monster._name == MonsterName::KAMIKAZE) {
+        AchievementProgress::SingleCount(Achievement::ACHIEVEMENT_SAPPER, 1);
+    }
+    if (const auto weapon = WeaponKillAchievement(monster.lastHitBy)) {
+        AchievementProgress::TieredStep(*weapon, 1);
+    }
+
+    mgs._monster.reset();
+    mgs._gameState = GameState::GAME_WORK;
+    HideShade(mgs);
+}
+
+}  // namespace
+
+void MainGameSystem::OnFinishedMonsterAnim(const std::string& type) {
+    if (!hasMonster()) {
+        return;
+    }
+    if (type == "range_attack" || type == "melee_attack") {
+        if (_gameState == GameState::GAME_MONSTER_ANIMATING) {
+            MonsterAttackEnded(*this);
+        }
+    } else if (type == "die") {
+        MonsterDied(*this);
+    } else if (type == "entry") {
+        updateUI();
+    }
+}
+
+void MainGameSystem::GiveMissionAwards() {
+    const std::int32_t cash = EncryptedPlayerPrefs::GetInt("cash", 0);
+    const std::int32_t gold = EncryptedPlayerPrefs::GetInt("gold", 0);
+
+    std::int32_t gain = goldLoot;
+    if (!isLevelWon) {
+        gain = playMode == PlayMode::SURVIVAL ? goldLoot * 80 / 100 : goldLoot * 10 / 100;
+    }
+    if (nonTouched) {
+        gain += goldLoot / 2;
+    }
+
+    if (Hero* hero = _hero.get()) {
+        const std::string heroKey = EnumLowerName(hero->_name);
+        const std::int32_t earned = isLevelWon ? hero->currentExp : hero->currentExp * 10 / 100;
+        const std::int32_t exp = static_cast<std::int32_t>(hero->_exp) + earned;
+        const std::int32_t rank = Hero::GetRankByExperience(static_cast<float>(exp));
+        if (rank > hero->_rank) {
+            EncryptedPlayerPrefs::SetInt(heroKey + "_rank", rank);
+            EncryptedPlayerPrefs::SetInt(heroKey + "_rank_new", 1);
+            gain += 100 * rank;
+            if (rank == kUpgradedRank) {
+                AchievementProgress::UnlockWrite(Achievement::ACHIEVEMENT_UPGRADED);
+            }
+        }
+        EncryptedPlayerPrefs::SetInt(heroKey + "_exp", exp);
+        if (hero->isDead) {
+            EncryptedPlayerPrefs::SetInt(heroKey + "_hp", 0);
+        } else {
+            const StatParameters health = Hero::GetHeroHealth(hero->_hpRank, hero->_name);
+            EncryptedPlayerPrefs::SetInt(heroKey + "_hp", static_cast<std::int32_t>(health.at("health")));
+            const float lost = 1.0f - hero->_hp / hero->_maxhp;
+            if (lost >= 0.95f) {
+                AchievementProgress::UnlockWrite(Achievement::ACHIEVEMENT_ON_THE_EDGE);
+            }
+        }
+    }
+
+    EncryptedPlayerPrefs::SetInt("cash", cash + cashLoot);
+    EncryptedPlayerPrefs::SetInt("gold", gold + gain);
+    AchievementProgress::SingleCount(Achievement::ACHIEVEMENT_MILLIONAIRE, gain);
+
+    const std::int32_t currentLevel = LM ? LM->currentLevel : 0;
+    if (isLevelWon && EncryptedPlayerPrefs::GetInt("lastLevelComplete", 0) < currentLevel) {
+        EncryptedPlayerPrefs::SetInt("lastLevelComplete", currentLevel);
+        EncryptedPlayerPrefs::SetInt("pointerMoved", 0);
+        LM->isMapBusy = false;
+    }
+    engine().loadScene("_map");
+}
+
+void MainGameSystem::SaveParamsBeforeExit() {
+    if (Hero* hero = _hero.get()) {
+        hero->_hp = std::max(0.0f, hero->_hp - hero->_maxhp * 25.0f / 100.0f);
+        if (hero->_hp <= 0.0f) {
+            hero->isDead = true;
+        }
+        const std::string hpKey = EnumLowerName(hero->_name) + "_hp";
+        EncryptedPlayerPrefs::SetInt(hpKey, hero->isDead ? 0 : static_cast<std::int32_t>(hero->_hp));
+    }
+    engine().loadScene("_map");
+}
+
+void MainGameSystem::ResurrectHero(int reviveValue) {
+    if (Hero* hero = _hero.get()) {
+        const engine::Vec3 spawn =
+            spawnPoint(ui() != nullptr ? ui()->_heroSpawnPoint : engine::ObjectHandle());
+        hero->gameObject().transform().setLocalPosition(spawn + hero->posCorrection +
+                                                        engine::Vec3(0.0f, 0.0f, zIndexHero));
+        hero->_hp = static_cast<float>(reviveValue) * hero->_maxhp / 100.0f;
+        hero->isDead = false;
+        hero->isDying = false;
+        hero->entryPlay();
+    }
+    hideShade();
+    if (!hasMonster()) {
+        _gameState = GameState::GAME_WORK;
+    } else if (Monster& monster = *_monster;
+               monster._name == MonsterName::FISHERMAN || monster._name == MonsterName::KAMIKAZE) {
+        // A blast monster comes back with the health it had before the blast (its place half way
+        // along its path is set by the monster's turn code).
+        monster._hp = monster._lasthp;
+        monster.entryPlay();
+    }
+    _gameEnd = false;
+    updateUI();
+    if (AM && AM->audio) {
+        AM->audio->source().play();
+    }
+}
+
+void MainGameSystem::RestoreLimitPoints() {}

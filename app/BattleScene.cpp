@@ -10,9 +10,13 @@
 #include "battle/MainGameSystem.hpp"
 #include "battle/MonsterQueue.hpp"
 #include "battle/UIElements.hpp"
+#include "board/BoardTemplates.hpp"
+#include "board/GameSystem_3Match.hpp"
+#include "core/LevelData.hpp"
 #include "core/NumberLabel.hpp"
 #include "engine/components/animator_component.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/queries.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/camera.hpp"
@@ -25,6 +29,7 @@ namespace app {
 namespace {
 
 constexpr float kBoardUnits = kBoardCells * kTileUnits;
+constexpr float kBoardRim = 8.0f;
 // The field reaches from the board's top edge to the top of the canvas; the strip of gauges and
 // the wall button lies on its lower edge, the characters stand a little above it.
 constexpr float kFieldBottomY = kBoardCentreY + kBoardUnits / 2.0f;
@@ -140,6 +145,10 @@ engine::Button& button(engine::GameObject& object) {
 void buildBattleScene(engine::World& world) {
     RegisterBattleTemplates(world.engine().templates());
     RegisterEffectTemplates(world.engine().templates());
+    RegisterBoardTemplates(world.engine().templates());
+    if (auto* data = engine::findComponent<LevelData>(world, engine::Inactive::Include)) {
+        FillBoardTemplateFields(*data);
+    }
     engine::GameObject& cameraObject = world.createObject("UICamera");
     auto& camera = cameraObject.addComponent<engine::Camera>();
 
@@ -166,7 +175,8 @@ void buildBattleScene(engine::World& world) {
     // the shade parked out of view.
     engine::GameObject& boardRoot = place(world, "BoardRoot", root, 0.0f, kBoardCentreY);
     engine::GameObject& board = place(world, "Board", boardRoot, 0.0f, 0.0f);
-    sprite(board, "ui_panel", static_cast<int>(kBoardUnits) + 16, static_cast<int>(kBoardUnits) + 16, -10);
+    sprite(board, "ui_panel", static_cast<int>(kBoardUnits + 2.0f * kBoardRim),
+           static_cast<int>(kBoardUnits + 2.0f * kBoardRim), -10);
     ui._board = board.handle();
     engine::GameObject& panel = place(world, "Panel", boardRoot, 0.0f, 0.0f);
     ui._panel = panel.handle();
@@ -240,11 +250,13 @@ void buildBattleScene(engine::World& world) {
     hintText.setWrapWidth(600);
     hatch.hintLabel = &hintText;
 
-    // The controller; the board layer's class takes its place once it exists.
+    // The controller: the battle with the board on top.
     engine::GameObject& controllerObject = world.createObject("GameSystem");
-    auto& controller = controllerObject.addComponent<MainGameSystem>();
+    auto& controller = controllerObject.addComponent<GameSystem_3Match>();
     controller._tilesNum = {static_cast<float>(kBoardCells), static_cast<float>(kBoardCells)};
     controller._tileSize = {kTileUnits, kTileUnits};
+    // The board widget has a rim of kBoardRim units around the cells.
+    controller._boardPadding = {kBoardRim, kBoardRim};
     controller._camera = &camera;
     controller.survivalKills = &killsText;
     controller.missionRecordScore = &scoreCounter;

@@ -1,0 +1,172 @@
+#include "board/Block.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/MainGameSystem.hpp"
+#include "core/AudioManager.hpp"
+#include "core/LevelData.hpp"
+#include "core/LevelManager.hpp"
+#include "engine/components/animation_methods.hpp"
+#include "engine/components/particle_system_component.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/ui/sprite.hpp"
+
+namespace {
+
+float smoothStep(float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+}
+
+// The usual bounce-out curve: three rebounds of falling height, ending at 1.
+float bounceOut(float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    constexpr float n = 7.5625f;
+    constexpr float d = 2.75f;
+    if (t < 1.0f / d) {
+        return n * t * t;
+    }
+    if (t < 2.0f / d) {
+        t -= 1.5f / d;
+        return n * t * t + 0.75f;
+    }
+    if (t < 2.5f / d) {
+        t -= 2.25f / d;
+        return n * t * t + 0.9375f;
+    }
+    t -= 2.625f / d;
+    return n * t * t + 0.984375f;
+}
+
+void placeAt(engine::GameObject& object, engine::Vec2 at) {
+    const engine::Vec3 old = object.transform().localPosition();
+    object.transform().setLocalPosition({at.x, at.y, old.z});
+}
+
+}  // namespace
+
+void Block::awake() {
+    LM = &LevelManager::Instance();
+    AM = &AudioManager::Instance();
+    engine::registerAnimationMethod(*this, "RemoveBlock", [this] { RemoveBlock(); });
+}
+
+void Block::start() {
+    _sprite = gameObject().getComponent<engine::Sprite>();
+    if (_sprite) {
+        spriteName = _sprite->spriteName();
+    }
+    parsys = gameObject().getComponentInChildren<engine::ParticleSystemComponent>();
+}
+
+void Block::update(float) {
+    engine::Sprite* sprite = _sprite.get();
+    if (sprite != nullptr) {
+        if (_isAnimating) {
+            const float y = gameObject().transform().localPosition().y;
+            if (y < kRevealTop) {
+                sprite->setFillAmount(std::clamp((kRevealTop - y) / kRevealSpan, 0.0f, 1.0f));
+            }
+        } else if (sprite->fillAmount() < 1.0f) {
+            sprite->setFillAmount(1.0f);
+        }
+        sprite->setDepth(static_cast<int>(depth));
+    }
+    if (!_isAnimating && _dieAfterAnim) {
+        world().destroy(gameObject());
+    }
+}
+
+void Block::touchDown() {
+    if (engine::GameObject* stroke = gameObject().childNamed("BlockStroke")) {
+        stroke->setActive(true);
+    }
+}
+
+void Block::touchUp() {
+    if (engine::GameObject* stroke = gameObject().childNamed("BlockStroke")) {
+        stroke->setActive(false);
+    }
+}
+
+void Block::moveTo(engine::Vec2 vec, bool tween, float time, bool) {
+    _moveTo = vec;
+    _isAnimating = true;
+    const engine::Vec2 from = gameObject().transform().localPosition().xy();
+    if (tween) {
+        MoveBounceTween(from, vec, time);
+    } else {
+        startRoutine(SmoothMove(from, vec, time, false));
+    }
+}
+
+void Block::moveToY(float y) {
+    moveTo({gameObject().transform().localPosition().x, y}, true, 0.5f, true);
+}
+
+void Block::moveToX(float x) {
+    moveTo({x, gameObject().transform().localPosition().y}, true, 0.5f, true);
+}
+
+engine::Routine Block::SmoothMove(engine::Vec2 start, engine::Vec2 end, float sec, bool) {
+    float t = 0.0f;
+    while (t <= 1.0f) {
+        t += sec > 0.0f ? engine().clock().deltaTime() / sec : 2.0f;
+        const float s = smoothStep(t);
+        placeAt(gameObject(), {start.x + (end.x - start.x) * s, start.y + (end.y - start.y) * s});
+        co_await engine::nextFrame();
+    }
+    _isAnimating = false;
+}
+
+void Block::MoveBounceTween(engine::Vec2 start, engine::Vec2 end, float sec) {
+    enpos = end;
+    startRoutine(BounceMove(start, end, sec));
+}
+
+engine::Routine Block::BounceMove(engine::Vec2 start, engine::Vec2 end, float sec) {
+    float t = 0.0f;
+    while (t < 1.0f) {
+        co_await engine::nextFrame();
+        t += sec > 0.0f ? engine().clock().deltaTime() / sec : 1.0f;
+        const float s = bounceOut(t);
+        const engine::Vec2 at{start.x + (end.x - start.x) * s, start.y + (end.y - start.y) * s};
+        placeAt(gameObject(), at);
+        TweenMoved(at);
+    }
+    OnFinishedMove();
+}
+
+void Block::TweenMoved(engine::Vec2 current) {
+    if (static_cast<int>(enpos.y - current.y) != 0 || hasPlayed) {
+        return;
+    }
+    MainGameSystem* mgs = LM ? LM->mgs.get() : nullptr;
+    const LevelData* data = LM ? LM->levelData.get() : nullptr;
+    if (mgs == nullptr || data == nullptr || mgs->blockPlayedSound || LM->isPlaying(data->blockFall)) {
+        return;
+    }
+    LM->PlaySingleShot(data->blockFall);
+    hasPlayed = true;
+    mgs->blockPlayedSound = true;
+}
+
+void Block::OnFinishedMove() {
+    hasPlayed = false;
+    if (MainGameSystem* mgs = LM ? LM->mgs.get() : nullptr) {
+        mgs->blockPlayedSound = false;
+    }
+    _isAnimating = false;
+}
+
+void Block::RemoveBlock() {
+    if (MainGameSystem* mgs = LM ? LM->mgs.get() : nullptr) {
+        mgs->RemoveBlock(*this);
+    } else {
+        isDestroying = true;
+        world().destroyAfter(gameObject(), 1.0f);
+    }
+}

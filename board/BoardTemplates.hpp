@@ -1,0 +1,25 @@
+#pragma once
+// The board's tile and cover templates: a plain tile per colour ("Prefab/Blocks/Blue" ...), the
+// four specials ("Prefab/Blocks/Match4Hor", "Match4Ver", "Match5", "Match5Cross"), the fixed stone
+// "Prefab/Blocks/Fixed" and the covers "Prefab/Blocks/Slime" and "Prefab/Blocks/Chain". A tile
+// carries its sprite, the "Block" animator (whose destroy clips end in RemoveBlock), its Block
+// with colour or special kind, and the hidden selection outline "BlockStroke".
+
+#include <string>
+
+#include "battle/MainGameSystemEnums.hpp"
+
+namespace engine {
+class TemplateRegistry;
+}
+class LevelData;
+
+// The template path of a plain tile of that colour.
+std::string BlockPrefabPath(CommonBlock colour);
+
+// Registers (or replaces) the board's templates.
+void RegisterBoardTemplates(engine::TemplateRegistry& templates);
+
+// Points the battle holder's tile and cover template fields at the registered templates; the
+// plain tiles in the order BLUE, PURPLE, ORANGE, GREEN, RED.
+void FillBoardTemplateFields(LevelData& data);

@@ -263,7 +263,7 @@ void MainGameSystem::GiveMissionAwards() {
     AchievementProgress::SingleCount(Achievement::ACHIEVEMENT_MILLIONAIRE, gain);
 
     const std::int32_t currentLevel = LM ? LM->currentLevel : 0;
-    if (isLevelWon && EncryptedPlayerPrefs::GetInt("lastLevelComplete", 0) < currentLevel) {
+    if (LM && isLevelWon && EncryptedPlayerPrefs::GetInt("lastLevelComplete", 0) < currentLevel) {
         EncryptedPlayerPrefs::SetInt("lastLevelComplete", currentLevel);
         EncryptedPlayerPrefs::SetInt("pointerMoved", 0);
         LM->isMapBusy = false;

@@ -7,6 +7,7 @@
 
 #include "board/Block.hpp"
 #include "board/GameSystem_3Match.hpp"
+#include "core/EncryptedPlayerPrefs.hpp"
 #include "engine/ui/camera.hpp"
 #include "tests/battle/BattleSceneFixture.hpp"
 
@@ -31,9 +32,11 @@ inline CommonBlock colourOf(char letter) {
 
 class BoardFixture : public battle_scene::BattleSceneFixture {
   protected:
-    // Mission 1 loaded and waiting for the player's first move.
+    // Mission 2 (mission 1 opens its tutorial over the board) loaded and waiting for the player's
+    // first move.
     GameSystem_3Match& playableBoard() {
-        auto& mgs = dynamic_cast<GameSystem_3Match&>(startBattle(1));
+        EncryptedPlayerPrefs::SetInt("lastLevelPointer", 2);
+        auto& mgs = dynamic_cast<GameSystem_3Match&>(startBattle(2));
         runUntilState(mgs, GameState::GAME_PLAYING, "the first wave ready for a move");
         return mgs;
     }

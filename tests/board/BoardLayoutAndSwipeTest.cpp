@@ -61,17 +61,46 @@ TEST_F(BoardFixture, PresetTilesStandOnTheirCells) {
     }
 }
 
+TEST_F(BoardFixture, AFallingTileShowsFromBelowTheBoardsTop) {
+    struct Case {
+        float y;
+        bool moving;
+        float fillBefore;
+        float fillAfter;
+    };
+    const Case cases[] = {
+        {500.0f, true, 0.0f, 0.0f}, {191.0f, true, 0.0f, 0.0f}, {147.75f, true, 0.0f, 0.5f},
+        {104.5f, true, 0.0f, 1.0f}, {20.0f, true, 0.0f, 1.0f},  {300.0f, false, 0.25f, 1.0f},
+    };
+    auto& mgs = playableBoard();
+    Block* tile = mgs.blockAt(0, 0);
+    auto* sprite = tile->gameObject().getComponent<engine::Sprite>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y);
+        tile->gameObject().transform().setLocalPosition({0.0f, c.y, 0.0f});
+        tile->SetAnimating(c.moving);
+        sprite->setFillAmount(c.fillBefore);
+        scenario->runFrames(1);
+        EXPECT_FLOAT_EQ(sprite->fillAmount(), c.fillAfter);
+    }
+    tile->SetAnimating(false);
+}
+
 struct SwipeCase {
     const char* name;
+    engine::Vec2 offset;  // where the finger goes, from the dragged tile's centre
     int tx, ty;
 };
 
 TEST_F(BoardFixture, ASwipeInEachDirectionSwapsAndSpendsATurn) {
     const SwipeCase cases[] = {
-        {"right", 4, 3},
-        {"left", 2, 3},
-        {"down", 3, 4},
-        {"up", 3, 2},
+        {"right", {80.0f, 0.0f}, 4, 3},
+        {"left", {-80.0f, 0.0f}, 2, 3},
+        {"down", {0.0f, -80.0f}, 3, 4},
+        {"up", {0.0f, 80.0f}, 3, 2},
+        // Exactly on the diagonal the vertical neighbour wins.
+        {"diagonal below", {50.0f, -50.0f}, 3, 4},
+        {"diagonal above", {-50.0f, 50.0f}, 3, 2},
     };
     auto& mgs = playableBoard();
     ASSERT_TRUE(mgs.hasMonster());
@@ -86,7 +115,8 @@ TEST_F(BoardFixture, ASwipeInEachDirectionSwapsAndSpendsATurn) {
         scenario->touchDown(screenOf(mgs, 3, 3));
         scenario->runFrames(1);
         EXPECT_EQ(mgs._gameState, GameState::GAME_SELECT_BLOCK);
-        scenario->touchMove(screenOf(mgs, c.tx, c.ty));
+        const engine::Vec2 finger = screenOfLocal(mgs, mgs.tilePos(3, 3) + c.offset);
+        scenario->touchMove(finger);
         scenario->runFrames(1);
 
         EXPECT_EQ(mgs._gameState, GameState::GAME_BUSY);
@@ -96,7 +126,7 @@ TEST_F(BoardFixture, ASwipeInEachDirectionSwapsAndSpendsATurn) {
         EXPECT_EQ(mgs.blockAt(3, 3), target);
         EXPECT_EQ(dragged->_posInBoard, engine::Vec2(static_cast<float>(c.tx), static_cast<float>(c.ty)));
         EXPECT_EQ(target->_posInBoard, engine::Vec2(3.0f, 3.0f));
-        scenario->touchUp(screenOf(mgs, c.tx, c.ty));
+        scenario->touchUp(finger);
         runUntilState(mgs, GameState::GAME_PLAYING, "the move ends");
         EXPECT_EQ(dragged->gameObject().transform().localPosition().xy(), mgs.tilePos(c.tx, c.ty));
         EXPECT_EQ(target->gameObject().transform().localPosition().xy(), mgs.tilePos(3, 3));

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "battle/Monster.hpp"
+#include "engine/components/animator_component.hpp"
 #include "engine/ui/sprite.hpp"
 #include "tests/board/BoardFixture.hpp"
 
@@ -246,6 +247,17 @@ TEST_F(BoardFixture, FromTheBattlesStartToAFinishedMove) {
             EXPECT_FALSE(tile->isAnimating());
         }
     }
+}
+
+TEST_F(BoardFixture, AFlashedTileIsHandedToTheControllerWhenItsClipEnds) {
+    auto& mgs = playableBoard();
+    const engine::ComponentRef<Block> tile(mgs.blockAt(0, 0));
+    tile->gameObject().getComponent<engine::AnimatorComponent>()->animator().setTrigger("flash");
+    scenario->runSeconds(0.7f);
+    ASSERT_TRUE(tile.valid());
+    EXPECT_TRUE(tile->isDestroying);
+    scenario->runSeconds(1.1f);
+    EXPECT_FALSE(tile.valid());
 }
 
 }  // namespace

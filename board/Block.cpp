@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr int kBurstRenderQueue = 4000;
+
 float smoothStep(float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     return t * t * (3.0f - 2.0f * t);
@@ -60,6 +62,10 @@ void Block::start() {
         spriteName = _sprite->spriteName();
     }
     parsys = gameObject().getComponentInChildren<engine::ParticleSystemComponent>();
+    if (parsys) {
+        // The burst draws over the board's widgets.
+        parsys->particles().material().setRenderQueue(kBurstRenderQueue);
+    }
 }
 
 void Block::update(float) {

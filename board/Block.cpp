@@ -12,36 +12,12 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/schedule/easing.hpp"
 #include "engine/ui/sprite.hpp"
 
 namespace {
 
 constexpr int kBurstRenderQueue = 4000;
-
-float smoothStep(float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    return t * t * (3.0f - 2.0f * t);
-}
-
-// The usual bounce-out curve: three rebounds of falling height, ending at 1.
-float bounceOut(float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    constexpr float n = 7.5625f;
-    constexpr float d = 2.75f;
-    if (t < 1.0f / d) {
-        return n * t * t;
-    }
-    if (t < 2.0f / d) {
-        t -= 1.5f / d;
-        return n * t * t + 0.75f;
-    }
-    if (t < 2.5f / d) {
-        t -= 2.25f / d;
-        return n * t * t + 0.9375f;
-    }
-    t -= 2.625f / d;
-    return n * t * t + 0.984375f;
-}
 
 void placeAt(engine::GameObject& object, engine::Vec2 at) {
     const engine::Vec3 old = object.transform().localPosition();
@@ -121,7 +97,7 @@ engine::Routine Block::SmoothMove(engine::Vec2 start, engine::Vec2 end, float se
     float t = 0.0f;
     while (t <= 1.0f) {
         t += sec > 0.0f ? engine().clock().deltaTime() / sec : 2.0f;
-        const float s = smoothStep(t);
+        const float s = engine::ease(engine::Ease::SmoothStep, t);
         placeAt(gameObject(), {start.x + (end.x - start.x) * s, start.y + (end.y - start.y) * s});
         co_await engine::nextFrame();
     }
@@ -138,7 +114,7 @@ engine::Routine Block::BounceMove(engine::Vec2 start, engine::Vec2 end, float se
     while (t < 1.0f) {
         co_await engine::nextFrame();
         t += sec > 0.0f ? engine().clock().deltaTime() / sec : 1.0f;
-        const float s = bounceOut(t);
+        const float s = engine::ease(engine::Ease::OutBounce, t);
         const engine::Vec2 at{start.x + (end.x - start.x) * s, start.y + (end.y - start.y) * s};
         placeAt(gameObject(), at);
         TweenMoved(at);

@@ -9,7 +9,8 @@ namespace {
 
 template <typename Number>
 bool parseNumber(const std::string& text, Number& out) {
-    if (text.empty()) return false;
+    if (text.empty())
+        return false;
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
@@ -30,25 +31,48 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
         {"--frames",
          [&](const std::string& v) {
              std::int64_t n = 0;
-             if (!parseNumber(v, n) || n < 0) return std::string("--frames takes a whole number >= 0");
+             if (!parseNumber(v, n) || n < 0)
+                 return std::string("--frames takes a whole number >= 0");
              o.frames = n;
              return std::string();
          }},
         {"--seed",
          [&](const std::string& v) {
              std::uint64_t n = 0;
-             if (!parseNumber(v, n)) return std::string("--seed takes a whole number >= 0");
+             if (!parseNumber(v, n))
+                 return std::string("--seed takes a whole number >= 0");
              o.seed = n;
              return std::string();
          }},
-        {"--data", [&](const std::string& v) { o.dataDir = v; return std::string(); }},
-        {"--save-dir", [&](const std::string& v) { o.saveDir = v; return std::string(); }},
-        {"--settings", [&](const std::string& v) { o.settingsFile = v; return std::string(); }},
-        {"--log-file", [&](const std::string& v) { o.logFile = v; return std::string(); }},
-        {"--screenshot", [&](const std::string& v) { o.screenshot = v; return std::string(); }},
+        {"--data",
+         [&](const std::string& v) {
+             o.dataDir = v;
+             return std::string();
+         }},
+        {"--save-dir",
+         [&](const std::string& v) {
+             o.saveDir = v;
+             return std::string();
+         }},
+        {"--settings",
+         [&](const std::string& v) {
+             o.settingsFile = v;
+             return std::string();
+         }},
+        {"--log-file",
+         [&](const std::string& v) {
+             o.logFile = v;
+             return std::string();
+         }},
+        {"--screenshot",
+         [&](const std::string& v) {
+             o.screenshot = v;
+             return std::string();
+         }},
         {"--log-level",
          [&](const std::string& v) {
-             if (!isLogLevel(v)) return std::string("--log-level takes debug, info, warning or error");
+             if (!isLogLevel(v))
+                 return std::string("--log-level takes debug, info, warning or error");
              o.logLevel = v;
              return std::string();
          }},

@@ -31,8 +31,10 @@ namespace {
 namespace fs = std::filesystem;
 
 bool setUpLog(const CommandLine& options) {
-    if (auto level = engine::parseLogLevel(options.logLevel)) engine::Log::setLevel(*level);
-    if (!options.logFile.empty() && !engine::Log::openFile(options.logFile)) return false;
+    if (auto level = engine::parseLogLevel(options.logLevel))
+        engine::Log::setLevel(*level);
+    if (!options.logFile.empty() && !engine::Log::openFile(options.logFile))
+        return false;
     return true;
 }
 
@@ -42,15 +44,18 @@ std::unique_ptr<engine::Renderer> openRenderer(const CommandLine& options, bool&
     if (!headless) {
         std::string error;
         auto window = engine::WindowRenderer::open({}, &error);
-        if (window && engine::WindowRenderer::videoDriverShowsWindows()) return window;
-        if (window) error = "the video driver shows no windows";
+        if (window && engine::WindowRenderer::videoDriverShowsWindows())
+            return window;
+        if (window)
+            error = "the video driver shows no windows";
         window.reset();
         std::cout << "No display found (" << error << "): running headless." << std::endl;
         headless = true;
     }
     std::string error;
     auto renderer = engine::HeadlessRenderer::create(engine::kCanvasWidth, engine::kCanvasHeight, &error);
-    if (!renderer) engine::logError() << "headless drawing unavailable: " << error;
+    if (!renderer)
+        engine::logError() << "headless drawing unavailable: " << error;
     return renderer;
 }
 
@@ -77,12 +82,14 @@ void runWindowed(engine::Engine& engine, engine::FixedStepRunner& runner, std::i
 }  // namespace
 
 int runGame(const CommandLine& options) {
-    if (!setUpLog(options)) return kExitUsage;
-    if (!options.dataDir.empty()) engine::Resources::setDataDir(options.dataDir);
+    if (!setUpLog(options))
+        return kExitUsage;
+    if (!options.dataDir.empty())
+        engine::Resources::setDataDir(options.dataDir);
     const fs::path dataDir = engine::Resources::dataDir();
 
-    const fs::path settingsFile =
-        options.settingsFile.empty() ? engine::Settings::defaultFile(dataDir) : fs::path(options.settingsFile);
+    const fs::path settingsFile = options.settingsFile.empty() ? engine::Settings::defaultFile(dataDir)
+                                                               : fs::path(options.settingsFile);
     auto settings = engine::Settings::loadFile(settingsFile);
     if (!settings) {
         std::cerr << "game: " << settings.error().message() << std::endl;
@@ -103,15 +110,17 @@ int runGame(const CommandLine& options) {
         engine::logWarning() << "no asset manifest at " << manifestFile.string() << ": plain looks are used";
     }
 
-    if (options.seed) engine::RandomStreams::setSeed(*options.seed);
+    if (options.seed)
+        engine::RandomStreams::setSeed(*options.seed);
     engine::logInfo() << "random seed " << engine::RandomStreams::seed();
 
     std::optional<fs::path> saveDirOverride;
-    if (!options.saveDir.empty()) saveDirOverride = fs::path(options.saveDir);
+    if (!options.saveDir.empty())
+        saveDirOverride = fs::path(options.saveDir);
     auto opened = engine::openUserPreferenceStore(saveDirOverride);
     std::shared_ptr<engine::PreferenceStore> store = std::move(opened.store);
-    const fs::path saveDir = saveDirOverride ? *saveDirOverride
-                                             : engine::defaultUserDataDir().valueOr(fs::current_path());
+    const fs::path saveDir =
+        saveDirOverride ? *saveDirOverride : engine::defaultUserDataDir().valueOr(fs::current_path());
 
     bool headless = false;
     std::unique_ptr<engine::Renderer> renderer = openRenderer(options, headless);
@@ -137,7 +146,8 @@ int runGame(const CommandLine& options) {
     }
 
     engine::FixedStepRunner runner(engine);
-    const std::int64_t frameLimit = options.frames ? *options.frames : (headless ? kDefaultHeadlessFrames : -1);
+    const std::int64_t frameLimit =
+        options.frames ? *options.frames : (headless ? kDefaultHeadlessFrames : -1);
     if (headless) {
         // A start-up fault ends a headless run at once; a window keeps showing it until closed.
         runner.runUntil([] { return LevelManager::StartupFault().has_value(); },
@@ -147,7 +157,8 @@ int runGame(const CommandLine& options) {
     }
 
     std::string screenshot = options.screenshot;
-    if (screenshot.empty() && headless && !options.frames) screenshot = defaultScreenshotPath(saveDir);
+    if (screenshot.empty() && headless && !options.frames)
+        screenshot = defaultScreenshotPath(saveDir);
     int exitCode = kExitOk;
     if (const auto& fault = LevelManager::StartupFault()) {
         std::cerr << "game: start-up stopped: " << *fault << std::endl;

@@ -1,7 +1,7 @@
 #include "app/GameScenes.hpp"
 
-#include "app/ScenePopups.hpp"
 #include "app/BattleScene.hpp"
+#include "app/ScenePopups.hpp"
 
 #include <string>
 #include <utility>

@@ -13,7 +13,7 @@ namespace engine {
 enum class PreferenceType { Int, Float, String };
 
 class PreferenceStore {
-public:
+  public:
     virtual ~PreferenceStore() = default;
 
     virtual std::optional<std::int32_t> getInt(const std::string& key) const = 0;
@@ -41,13 +41,13 @@ public:
 
 // Runs a set of writes as one atomic group.
 class PreferenceGroup {
-public:
+  public:
     explicit PreferenceGroup(PreferenceStore& store) : store_(store) { store_.beginGroup(); }
     ~PreferenceGroup() { store_.commitGroup(); }
     PreferenceGroup(const PreferenceGroup&) = delete;
     PreferenceGroup& operator=(const PreferenceGroup&) = delete;
 
-private:
+  private:
     PreferenceStore& store_;
 };
 

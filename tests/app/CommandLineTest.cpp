@@ -20,8 +20,8 @@ TEST(CommandLine, ReadsEveryFlag) {
 
 TEST(CommandLine, RejectsBadInput) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--frames"},           {"--frames", "ten"}, {"--frames", "-1"}, {"--frames", "5x"},
-        {"--seed", ""},         {"--log-level", "loud"}, {"--bogus"},     {"stray"},
+        {"--frames"},   {"--frames", "ten"},     {"--frames", "-1"}, {"--frames", "5x"},
+        {"--seed", ""}, {"--log-level", "loud"}, {"--bogus"},        {"stray"},
     };
     for (const auto& args : cases) {
         EXPECT_NE(parseCommandLine(args).error, "") << args[0];

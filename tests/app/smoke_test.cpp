@@ -15,7 +15,8 @@ struct RunOutput {
 RunOutput runGame(const std::string& arguments) {
     RunOutput out;
     std::FILE* pipe = popen((std::string(PD_GAME_BINARY) + " " + arguments + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return out;
+    if (pipe == nullptr)
+        return out;
     char buffer[512];
     while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out.text += buffer;
     const int status = pclose(pipe);
@@ -54,8 +55,8 @@ TEST(GameExecutable, ABrokenSettingsFileIsNamedAndStopsTheRun) {
     std::FILE* file = std::fopen(settings.c_str(), "w");
     std::fputs("{ \"secrets\": ", file);
     std::fclose(file);
-    const RunOutput run = runGame("--headless --frames 1 --save-dir " + dir.string() + " --settings " +
-                                  settings.string());
+    const RunOutput run =
+        runGame("--headless --frames 1 --save-dir " + dir.string() + " --settings " + settings.string());
     EXPECT_EQ(run.exitCode, 78);
     EXPECT_NE(run.text.find("broken.json"), std::string::npos) << run.text;
     std::filesystem::remove_all(dir);
@@ -69,8 +70,8 @@ TEST(GameExecutable, ABrokenTableStopsStartUpWithItsResourceAndLine) {
     std::FILE* file = std::fopen((data / "WeaponCollection.xml").c_str(), "w");
     std::fputs("<WeaponCollection><Weapon>", file);
     std::fclose(file);
-    const RunOutput run = runGame("--headless --frames 400 --data " + data.string() + " --save-dir " +
-                                  (dir / "save").string());
+    const RunOutput run =
+        runGame("--headless --frames 400 --data " + data.string() + " --save-dir " + (dir / "save").string());
     EXPECT_EQ(run.exitCode, 78) << run.text;
     EXPECT_NE(run.text.find("WeaponCollection, line 1"), std::string::npos) << run.text;
     std::filesystem::remove_all(dir);

@@ -40,10 +40,14 @@ TEST_F(ExtensionsSearch, FindsDepthFirstWithTheTargetItselfFirst) {
         GameObject* expected;
     };
     const std::vector<Case> cases{
-        {"Root", &root},      {"Twin", &firstTwin},  // the first child's whole subtree comes before the
-                                                     // second child
-        {"Deep", &deep},      {"Second", &second},  {"Hidden", &hidden},  // inactive objects are searched too
-        {"Missing", nullptr}, {"twin", nullptr},                          // exact names only
+        {"Root", &root},
+        {"Twin", &firstTwin},  // the first child's whole subtree comes before the
+                               // second child
+        {"Deep", &deep},
+        {"Second", &second},
+        {"Hidden", &hidden},  // inactive objects are searched too
+        {"Missing", nullptr},
+        {"twin", nullptr},  // exact names only
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Extensions::Search(&root, c.name), c.expected) << c.name;

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "battle/MonsterEnums.hpp"
+#include "core/MonsterEnums.hpp"
 
 namespace engine {
 class TemplateRegistry;

@@ -3,7 +3,7 @@
 // from it and adds its own behaviour; the grid, the queries and the monster powers only need these
 // fields, so the battle does not depend on the board layer.
 
-#include "battle/MainGameSystemEnums.hpp"
+#include "core/MainGameSystemEnums.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/vec.hpp"
 

@@ -11,9 +11,9 @@
 
 #include "battle/ActorHud.hpp"
 #include "battle/BattleActor.hpp"
-#include "battle/HeroEnums.hpp"
 #include "battle/StatParameters.hpp"
 #include "battle/Weapon.hpp"
+#include "core/HeroEnums.hpp"
 #include "engine/core/vec.hpp"
 
 namespace engine {

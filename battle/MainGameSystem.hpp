@@ -21,11 +21,11 @@
 #include <vector>
 
 #include "battle/BoardTile.hpp"
-#include "battle/MainGameSystemEnums.hpp"
-#include "battle/MonsterEnums.hpp"
-#include "battle/PowerStrikeEnums.hpp"
 #include "core/LevelCollection.hpp"
+#include "core/MainGameSystemEnums.hpp"
 #include "core/MonsterCollection.hpp"
+#include "core/MonsterEnums.hpp"
+#include "core/PowerStrikeEnums.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"

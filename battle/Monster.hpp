@@ -11,12 +11,12 @@
 
 #include "battle/ActorHud.hpp"
 #include "battle/BattleActor.hpp"
-#include "battle/MainGameSystemEnums.hpp"
-#include "battle/MonsterEnums.hpp"
-#include "battle/PowerStrikeEnums.hpp"
 #include "battle/StatParameters.hpp"
 #include "core/LevelCollection.hpp"
+#include "core/MainGameSystemEnums.hpp"
 #include "core/MonsterCollection.hpp"
+#include "core/MonsterEnums.hpp"
+#include "core/PowerStrikeEnums.hpp"
 
 namespace engine {
 class GameObject;

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "battle/MainGameSystemEnums.hpp"
+#include "core/MainGameSystemEnums.hpp"
 
 namespace engine {
 class TemplateRegistry;

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/MainGameSystemEnums.hpp"
-#include "battle/MonsterEnums.hpp"
-#include "battle/PowerStrikeEnums.hpp"
+#include "core/MainGameSystemEnums.hpp"
+#include "core/MonsterEnums.hpp"
+#include "core/PowerStrikeEnums.hpp"
 #include "core/TableLoadResult.hpp"
 
 class LevelCollection {

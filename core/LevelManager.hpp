@@ -15,14 +15,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/MainGameSystemEnums.hpp"
 #include "core/DialogCollection.hpp"
+#include "core/FbUser.hpp"
+#include "core/MainGameSystemEnums.hpp"
 #include "core/PowerStrikeCollection.hpp"
 #include "core/TableLoadResult.hpp"
 #include "core/WeaponCollection.hpp"
 #include "engine/core/component.hpp"
 #include "engine/localization/language.hpp"
-#include "online/FbUser.hpp"
 
 class GameManager;
 class AudioManager;

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/MonsterEnums.hpp"
-#include "battle/PowerStrikeEnums.hpp"
+#include "core/MonsterEnums.hpp"
+#include "core/PowerStrikeEnums.hpp"
 #include "core/TableLoadResult.hpp"
 
 class MonsterCollection {

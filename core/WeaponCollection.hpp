@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/HeroEnums.hpp"
+#include "core/HeroEnums.hpp"
 #include "core/TableLoadResult.hpp"
 
 class WeaponCollection {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "battle/HeroEnums.hpp"
+#include "core/HeroEnums.hpp"
 #include "engine/core/component.hpp"
 
 class LevelManager;

@@ -218,6 +218,9 @@ class MainGameSystem : public engine::Component {
     int columns() const { return static_cast<int>(_tiles.size()); }
     int rows() const { return _tiles.empty() ? 0 : static_cast<int>(_tiles.front().size()); }
 
+    // One monster turn less per swap (not below 0); nothing without a monster.
+    void decreaseTurn();
+
     // ---- operations completed by the attack, monster, wall, strike and award code ----
     void StartHeroAttack();
     void PlayAutoCrossbowAttack();

@@ -1,6 +1,7 @@
 // The controller's actors: creating the bus, the hero and each wave's monster, moving objects with
 // the arrival dispatch by tag, and the health display.
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/Bus.hpp"
@@ -230,6 +231,12 @@ engine::GameObject* MainGameSystem::createMonster(int type) {
         }
     }
     return object;
+}
+
+void MainGameSystem::decreaseTurn() {
+    if (Monster* monster = _monster.get()) {
+        monster->_turn = std::max(0, monster->_turn - 1);
+    }
 }
 
 void MainGameSystem::SetIdleDelay() {

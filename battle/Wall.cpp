@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "battle/NumberText.hpp"
 #include "core/EncryptedPlayerPrefs.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
@@ -35,12 +36,7 @@ StatParameters Wall::GetWallParameters(std::int32_t rank) {
 }
 
 std::string Wall::HealthText(float hp) {
-    if (!std::isfinite(hp)) {
-        return "0";
-    }
-    char text[64];
-    std::snprintf(text, sizeof text, "%.0f", static_cast<double>(std::round(hp)));
-    return text;
+    return WholeNumberText(hp);
 }
 
 void Wall::update(float) {

@@ -39,7 +39,7 @@ class Wall : public engine::Component {
     // rank outside 1..5 gives the rank-1 row.
     static StatParameters GetWallParameters(std::int32_t rank);
 
-    // A health as the wall's label shows it: whole, rounded half away from zero ("350").
+    // A health as the wall's label shows it: whole, halves to even ("350", 12.5 -> "12").
     static std::string HealthText(float hp);
 
     // What the wall template ("Prefab/Wall") holds: the five pictures (hidden), smoke, hit point,

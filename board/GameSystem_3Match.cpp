@@ -92,12 +92,6 @@ engine::Vec2 GameSystem_3Match::tilePos(int x, int y) {
             p.y + (s.y * (n - fy - 1.0f) + origin.y - halfH + s.y / 2.0f) + fy * m.y};
 }
 
-void GameSystem_3Match::decreaseTurn() {
-    if (Monster* monster = _monster.get()) {
-        monster->_turn = std::max(0, monster->_turn - 1);
-    }
-}
-
 // ---- input and swap ----
 
 void GameSystem_3Match::updateTouchBoard() {

@@ -78,8 +78,6 @@ class GameSystem_3Match : public GameSystem_SpecialMode {
     void lateUpdate(float dtSeconds) override;
 
   private:
-    // One monster turn less (not below 0).
-    void decreaseTurn();
     // Sets a special off that a destruction found.
     void ActivateSpecialBlock(Block& block);
     void feedMonster(const Block& block);

@@ -188,9 +188,10 @@ TEST(WallParameters, ComeFromTheFiveRankTableWithEveryOtherRankReadAsRankOne) {
     }
 }
 
-TEST(WallParameters, HealthShowsAsAWholeNumber) {
+TEST(WallParameters, HealthShowsAsAWholeNumberWithHalvesToEven) {
     const std::vector<std::pair<float, std::string>> cases{{350.0f, "350"}, {0.0f, "0"},     {349.5f, "350"},
-                                                           {12.4f, "12"},   {-20.0f, "-20"}, {2.5f, "3"}};
+                                                           {12.4f, "12"},   {-20.0f, "-20"}, {2.5f, "2"},
+                                                           {3.5f, "4"},     {-0.4f, "0"}};
     for (const auto& [hp, text] : cases) {
         EXPECT_EQ(Wall::HealthText(hp), text) << hp;
     }

@@ -3,7 +3,7 @@
 // one part each for the flamethrower, the icethrower and the launcher, which the pages show while
 // that strike is open.
 
-#include "battle/PowerStrikeEnums.hpp"
+#include "core/PowerStrikeEnums.hpp"
 #include "engine/core/component.hpp"
 #include "engine/ui/sprite.hpp"
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "battle/HeroEnums.hpp"
+#include "core/HeroEnums.hpp"
 #include "engine/core/component.hpp"
 #include "engine/ui/color.hpp"
 #include "engine/ui/label.hpp"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/HeroEnums.hpp"
+#include "core/HeroEnums.hpp"
 
 class HeroWeapons {
   public:

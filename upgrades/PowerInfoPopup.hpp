@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "battle/PowerStrikeEnums.hpp"
 #include "core/PowerStrikeCollection.hpp"
+#include "core/PowerStrikeEnums.hpp"
 #include "engine/core/component.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/sprite.hpp"

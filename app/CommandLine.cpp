@@ -2,22 +2,48 @@
 
 #include <charconv>
 #include <functional>
+#include <limits>
 #include <map>
+#include <string>
 
 namespace app {
 namespace {
 
+// Reads a whole decimal number in [min, max] into `out`; on failure returns what is wrong with it.
 template <typename Number>
-bool parseNumber(const std::string& text, Number& out) {
-    if (text.empty())
-        return false;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
+std::string readWholeNumber(const std::string& flag, const std::string& text, Number min, Number max,
+                            Number& out) {
+    const std::string range = std::to_string(min) + ".." + std::to_string(max);
+    const std::size_t firstDigit = !text.empty() && text[0] == '-' ? 1 : 0;
+    const bool wellFormed =
+        text.size() > firstDigit && text.find_first_not_of("0123456789", firstDigit) == std::string::npos;
+    if (!wellFormed)
+        return flag + " takes a whole number (" + range + "), not \"" + text + "\"";
+    const std::string outOfRange = flag + " " + text + " is out of range (" + range + ")";
+    if (firstDigit == 1 && !std::numeric_limits<Number>::is_signed)
+        return outOfRange;
+    Number value{};
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || value < min || value > max)
+        return outOfRange;
+    out = value;
+    return {};
 }
 
 bool isLogLevel(const std::string& level) {
     return level == "debug" || level == "info" || level == "warning" || level == "error";
+}
+
+using Setter = std::function<std::string(const std::string& flag, const std::string& value)>;
+
+// A flag that takes a path: an empty value is refused (it would silently mean the default).
+Setter pathFlag(std::string& target) {
+    return [&target](const std::string& flag, const std::string& value) {
+        if (value.empty())
+            return flag + " needs a path, not an empty value";
+        target = value;
+        return std::string();
+    };
 }
 
 }  // namespace
@@ -26,57 +52,39 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
     CommandLineResult result;
     CommandLine& o = result.options;
 
-    using Setter = std::function<std::string(const std::string&)>;
     const std::map<std::string, Setter> valued = {
         {"--frames",
-         [&](const std::string& v) {
+         [&](const std::string& flag, const std::string& v) {
              std::int64_t n = 0;
-             if (!parseNumber(v, n) || n < 0)
-                 return std::string("--frames takes a whole number >= 0");
-             o.frames = n;
-             return std::string();
+             std::string error = readWholeNumber<std::int64_t>(flag, v, 0, kMaxFrames, n);
+             if (error.empty())
+                 o.frames = n;
+             return error;
          }},
         {"--seed",
-         [&](const std::string& v) {
+         [&](const std::string& flag, const std::string& v) {
              std::uint64_t n = 0;
-             if (!parseNumber(v, n))
-                 return std::string("--seed takes a whole number >= 0");
-             o.seed = n;
-             return std::string();
+             std::string error =
+                 readWholeNumber<std::uint64_t>(flag, v, 0, std::numeric_limits<std::uint64_t>::max(), n);
+             if (error.empty())
+                 o.seed = n;
+             return error;
          }},
-        {"--data",
-         [&](const std::string& v) {
-             o.dataDir = v;
-             return std::string();
-         }},
-        {"--save-dir",
-         [&](const std::string& v) {
-             o.saveDir = v;
-             return std::string();
-         }},
-        {"--settings",
-         [&](const std::string& v) {
-             o.settingsFile = v;
-             return std::string();
-         }},
-        {"--log-file",
-         [&](const std::string& v) {
-             o.logFile = v;
-             return std::string();
-         }},
-        {"--screenshot",
-         [&](const std::string& v) {
-             o.screenshot = v;
-             return std::string();
-         }},
+        {"--data", pathFlag(o.dataDir)},
+        {"--save-dir", pathFlag(o.saveDir)},
+        {"--settings", pathFlag(o.settingsFile)},
+        {"--log-file", pathFlag(o.logFile)},
+        {"--screenshot", pathFlag(o.screenshot)},
         {"--log-level",
-         [&](const std::string& v) {
+         [&](const std::string& flag, const std::string& v) {
              if (!isLogLevel(v))
-                 return std::string("--log-level takes debug, info, warning or error");
+                 return flag + " takes debug, info, warning or error";
              o.logLevel = v;
              return std::string();
          }},
     };
+    const std::map<std::string, bool*> switches = {
+        {"--headless", &o.headless}, {"--help", &o.help}, {"-h", &o.help}, {"--version", &o.version}};
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
@@ -87,12 +95,12 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             arg = arg.substr(0, eq);
             hasInlineValue = true;
         }
-        if (arg == "--headless") {
-            o.headless = true;
-        } else if (arg == "--help" || arg == "-h") {
-            o.help = true;
-        } else if (arg == "--version") {
-            o.version = true;
+        if (auto sw = switches.find(arg); sw != switches.end()) {
+            if (hasInlineValue) {
+                result.error = arg + " takes no value";
+                return result;
+            }
+            *sw->second = true;
         } else if (auto it = valued.find(arg); it != valued.end()) {
             if (!hasInlineValue) {
                 if (i + 1 >= args.size()) {
@@ -101,7 +109,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
                 }
                 value = args[++i];
             }
-            if (std::string error = it->second(value); !error.empty()) {
+            if (std::string error = it->second(arg, value); !error.empty()) {
                 result.error = error;
                 return result;
             }
@@ -116,7 +124,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
 std::string commandLineHelp() {
     return "Usage: game [options]\n"
            "  --headless          run without a window (also chosen when no display is found)\n"
-           "  --frames N          stop after N frames\n"
+           "  --frames N          stop after N frames (0..2147483647)\n"
            "  --seed N            seed of the random streams (default: from the clock)\n"
            "  --data DIR          the data folder (tables, localisation, asset manifest)\n"
            "  --save-dir DIR      where progress is saved (default: $XDG_DATA_HOME/puzzle-defence)\n"

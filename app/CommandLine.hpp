@@ -1,6 +1,8 @@
 #pragma once
-// The game's command-line flags. Parsing never exits or prints: the caller decides what to do with
-// help, version and errors, so tests can drive it.
+// The game's command-line flags. Parsing never exits, prints or touches the file system: the caller
+// decides what to do with help, version and errors, so tests can drive it. Numbers are range
+// checked (a value that does not fit is an error naming the flag, never cut to fit), and a flag
+// that takes a path refuses an empty one instead of taking it as the default.
 
 #include <cstdint>
 #include <optional>
@@ -9,9 +11,12 @@
 
 namespace app {
 
+// The largest --frames value: the frame runner counts frames in an int.
+inline constexpr std::int64_t kMaxFrames = 2147483647;
+
 struct CommandLine {
     bool headless = false;
-    std::optional<std::int64_t> frames;  // stop after this many frames
+    std::optional<std::int64_t> frames;  // stop after this many frames, 0..kMaxFrames
     std::optional<std::uint64_t> seed;
     std::string dataDir;       // empty: the default data folder
     std::string saveDir;       // empty: the user's data folder
@@ -25,7 +30,7 @@ struct CommandLine {
 
 struct CommandLineResult {
     CommandLine options;
-    std::string error;  // empty when the arguments were understood
+    std::string error;  // empty when the arguments were understood; names the flag otherwise
 };
 
 CommandLineResult parseCommandLine(const std::vector<std::string>& args);

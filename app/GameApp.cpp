@@ -79,11 +79,26 @@ void runWindowed(engine::Engine& engine, engine::FixedStepRunner& runner, std::i
     }
 }
 
+// A folder flag that names something other than a folder is a usage error, not a reason to fall back
+// to an in-memory store or the default data.
+bool namesAFileNotAFolder(const std::string& flag, const std::string& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (!fs::exists(status) || fs::is_directory(status))
+        return false;
+    std::cerr << "game: " << flag << " " << path << " is not a folder" << std::endl;
+    return true;
+}
+
 }  // namespace
 
 int runGame(const CommandLine& options) {
     if (!setUpLog(options))
         return kExitUsage;
+    if (namesAFileNotAFolder("--save-dir", options.saveDir) ||
+        namesAFileNotAFolder("--data", options.dataDir)) {
+        return kExitUsage;
+    }
     if (!options.dataDir.empty())
         engine::Resources::setDataDir(options.dataDir);
     const fs::path dataDir = engine::Resources::dataDir();

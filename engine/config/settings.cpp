@@ -6,6 +6,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/json/json_reader.hpp"
 #include "engine/log/log.hpp"
 
 namespace engine {
@@ -60,35 +61,6 @@ std::string_view expectedName(SettingType type) {
             return "an object";
     }
     return "a value";
-}
-
-// The line and column of a byte offset, counted from 1.
-std::string positionOf(std::string_view text, std::size_t byte) {
-    std::size_t line = 1;
-    std::size_t column = 1;
-    for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
-// The parser's description of a syntax fault without the text it last read, which could be part of
-// a secret.
-std::string describeParseError(const nlohmann::json::parse_error& error, std::string_view text) {
-    std::string what = error.what();
-    if (const auto cut = what.find("; last read"); cut != std::string::npos) {
-        what.erase(cut);
-    }
-    if (const auto colon = what.find(": "); colon != std::string::npos) {
-        what.erase(0, colon + 2);
-    }
-    const std::size_t byte = error.byte > 0 ? error.byte - 1 : 0;
-    return "malformed JSON at " + positionOf(text, byte) + ": " + what;
 }
 
 // Secret texts go to the log's redaction list; very short ones are left out, as replacing them
@@ -170,13 +142,11 @@ Expected<Settings, SettingsError> Settings::loadFile(const std::filesystem::path
 Expected<Settings, SettingsError> Settings::fromText(std::string_view text, std::string sourceName) {
     auto content = std::make_shared<Content>();
     content->source = std::move(sourceName);
-    try {
-        content->root = Json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& error) {
-        return unexpected(SettingsError{content->source, "", describeParseError(error, text)});
-    } catch (const std::exception&) {
-        return unexpected(SettingsError{content->source, "", "malformed JSON"});
+    auto parsed = JsonReader::parseOrdered(text);
+    if (!parsed) {
+        return unexpected(SettingsError{content->source, "", parsed.error().message()});
     }
+    content->root = std::move(*parsed);
     if (!content->root.is_object()) {
         return unexpected(SettingsError{content->source, "", "the top level must be an object"});
     }

@@ -28,6 +28,33 @@ TEST(CommandLine, RejectsBadInput) {
     }
 }
 
+// Numbers that do not fit are refused with the flag named, never cut to fit; empty paths are refused
+// instead of meaning the default.
+TEST(CommandLine, RefusesOutOfRangeNumbersAndEmptyPathsNamingTheFlag) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* flag;
+    };
+    const std::vector<Case> cases = {
+        {{"--frames", "2147483648"}, "--frames"},
+        {{"--frames", "4294967496"}, "--frames"},
+        {{"--frames=99999999999999999999999"}, "--frames"},
+        {{"--seed", "18446744073709551616"}, "--seed"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--save-dir", ""}, "--save-dir"},
+        {{"--data="}, "--data"},
+        {{"--settings", ""}, "--settings"},
+        {{"--screenshot="}, "--screenshot"},
+        {{"--headless=1"}, "--headless"},
+    };
+    for (const auto& c : cases) {
+        const std::string error = parseCommandLine(c.args).error;
+        EXPECT_EQ(error.rfind(c.flag, 0), 0u) << c.args[0] << ": " << error;
+    }
+    EXPECT_EQ(parseCommandLine({"--frames", "2147483647"}).options.frames, 2147483647);
+    EXPECT_EQ(parseCommandLine({"--seed", "18446744073709551615"}).options.seed, 18446744073709551615u);
+}
+
 TEST(CommandLine, HelpListsTheFlags) {
     const std::string help = app::commandLineHelp();
     for (const char* flag : {"--headless", "--frames", "--seed", "--data", "--save-dir", "--settings",

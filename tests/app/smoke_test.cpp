@@ -48,6 +48,20 @@ TEST(GameExecutable, HeadlessRunCreatesTheStoreInTheSaveFolder) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(GameExecutable, AFolderFlagNamingAFileIsAUsageError) {
+    const auto dir = freshDir("save-file");
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "not-a-folder";
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    std::fclose(out);
+    for (const char* flag : {"--save-dir", "--data"}) {
+        const RunOutput run = runGame(std::string("--headless --frames 1 ") + flag + " " + file.string());
+        EXPECT_EQ(run.exitCode, 64) << flag << ": " << run.text;
+        EXPECT_NE(run.text.find(flag), std::string::npos) << run.text;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(GameExecutable, ABrokenSettingsFileIsNamedAndStopsTheRun) {
     const auto dir = freshDir("settings");
     std::filesystem::create_directories(dir);

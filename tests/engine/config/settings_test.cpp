@@ -45,6 +45,14 @@ TEST(SettingsLoad, FileFaultsNameTheFileAndTheFault) {
     }
 }
 
+TEST(SettingsLoad, DeeplyNestedTextIsAnErrorNotACrash) {
+    const std::string deep = "{\"a\": " + std::string(300000, '[') + std::string(300000, ']') + "}";
+    const auto settings = Settings::fromText(deep, "deep.json");
+    ASSERT_FALSE(settings.hasValue());
+    EXPECT_NE(settings.error().message().find("nested deeper than"), std::string::npos)
+        << settings.error().message();
+}
+
 TEST(SettingsLoad, ASyntaxErrorNextToASecretDoesNotQuoteIt) {
     const auto settings = Settings::loadFile(kFixtures / "malformed.json");
     ASSERT_FALSE(settings.hasValue());

@@ -2,6 +2,7 @@
 
 #include "achievements/GameServices.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/queries.hpp"
 #include "engine/log/log.hpp"
 
 void GPGSAuthenticate::start() {
@@ -14,4 +15,15 @@ void GPGSAuthenticate::start() {
         engine::Log::info(success ? "Authenticated" : "Authentication error");
         live->engine().loadScene(nextScene);
     });
+}
+
+void GPGSAuthenticate::RefreshBadge() {
+    engine::Engine* running = engine::Engine::currentOrNull();
+    if (running == nullptr) {
+        return;
+    }
+    if (GPGSAuthenticate* badge =
+            engine::findComponent<GPGSAuthenticate>(running->world(), engine::Inactive::Include)) {
+        badge->init = false;
+    }
 }

@@ -10,6 +10,12 @@ class GPGSAuthenticate : public engine::Component {
   public:
     static constexpr const char* nextScene = "_map";
 
+    // False: the map's badge re-reads "achievement_new" on its next frame and sets it again.
+    bool init = false;
+
+    // Clears `init` of the loaded scene's component; nothing where the scene has none.
+    static void RefreshBadge();
+
   protected:
     void start() override;
 };

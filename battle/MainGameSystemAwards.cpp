@@ -8,8 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "achievements/GPGSIds.hpp"
-#include "battle/AchievementProgress.hpp"
+#include "achievements/AchievementSites.hpp"
 #include "battle/Hero.hpp"
 #include "battle/MainGameSystem.hpp"
 #include "battle/Monster.hpp"
@@ -25,11 +24,8 @@
 
 namespace {
 
-using Achievement = GPGSIds::Achievement;
-
 constexpr std::int32_t kSurvivalRankCycle = 50;
 constexpr std::int32_t kLimitFirstClearCash = 25;
-constexpr std::int32_t kUpgradedRank = 50;
 
 // Gold and experience per kill, in percent of the monster's maximum health; the experience rate of
 // a replayed mission (and of every survival run) is far lower.
@@ -53,56 +49,6 @@ LootRates CurrentLootRates() {
 std::int32_t PercentOf(float rate, float maxhp) {
     const float value = rate * maxhp / 100.0f;
     return static_cast<std::int32_t>(value);
-}
-
-std::optional<Achievement> StoryKillAchievement(MonsterName name) {
-    switch (name) {
-        case MonsterName::FORESTER:
-            return Achievement::ACHIEVEMENT_BYE_BYE_REDNECK;
-        case MonsterName::BUTCHER:
-            return Achievement::ACHIEVEMENT_YOUR_VISA_HAS_EXPIRED;
-        case MonsterName::SPITTLE:
-            return Achievement::ACHIEVEMENT_YOURE_SO_WEIRD;
-        case MonsterName::MARINE:
-            return Achievement::ACHIEVEMENT_SLEEP_WELL_SERGANT;
-        case MonsterName::COP:
-            return Achievement::ACHIEVEMENT_IM_NOT_A_CRIMINAL;
-        case MonsterName::PROFESSOR:
-            return Achievement::ACHIEVEMENT_I_LOVE_SCIENCE;
-        default:
-            return std::nullopt;
-    }
-}
-
-// The achievement of the weapon whose lower-case name is `lastHitBy`; none for the melee knife, an
-// empty text or a name of no weapon.
-std::optional<Achievement> WeaponKillAchievement(const std::string& lastHitBy) {
-    static const std::array<std::pair<WeaponName, Achievement>, 15> table{{
-        {WeaponName::RIFLE, Achievement::ACHIEVEMENT_SUPPORT_SPECIALIST},
-        {WeaponName::MOSSBERG, Achievement::ACHIEVEMENT_SUPPORT_SPECIALIST},
-        {WeaponName::SHOTGUN, Achievement::ACHIEVEMENT_SUPPORT_SPECIALIST},
-        {WeaponName::M16, Achievement::ACHIEVEMENT_STORM_TROOPER},
-        {WeaponName::AK74, Achievement::ACHIEVEMENT_STORM_TROOPER},
-        {WeaponName::BOW, Achievement::ACHIEVEMENT_ARCHER},
-        {WeaponName::ADVANCED_BOW, Achievement::ACHIEVEMENT_ARCHER},
-        {WeaponName::CROSSBOW, Achievement::ACHIEVEMENT_CRUSADER},
-        {WeaponName::ADVANCED_CROSSBOW, Achievement::ACHIEVEMENT_CRUSADER},
-        {WeaponName::AUTOCROSSBOW, Achievement::ACHIEVEMENT_CRUSADER},
-        {WeaponName::KNIFE_RANGE, Achievement::ACHIEVEMENT_NINJA},
-        {WeaponName::SHURIKEN, Achievement::ACHIEVEMENT_NINJA},
-        {WeaponName::AXE, Achievement::ACHIEVEMENT_NINJA},
-        {WeaponName::CHAINSAW, Achievement::ACHIEVEMENT_BUTCHER},
-        {WeaponName::KATANA, Achievement::ACHIEVEMENT_SAMURAI},
-    }};
-    if (lastHitBy.empty()) {
-        return std::nullopt;
-    }
-    for (const auto& [weapon, achievement] : table) {
-        if (EnumLowerName(weapon) == lastHitBy) {
-            return achievement;
-        }
-    }
-    return std::nullopt;
 }
 
 void HideShade(MainGameSystem& mgs) {
@@ -154,7 +100,7 @@ void MonsterDied(MainGameSystem& mgs) {
         if (++mgs.monsterRankSurvival > kSurvivalRankCycle) {
             mgs.monsterRankSurvival = 1;
         }
-        AchievementProgress::TieredBestRun(Achievement::ACHIEVEMENT_SURVIVOR, mgs.survivalMonstersNum);
+        AchievementSites::SurvivalKill(mgs.survivalMonstersNum);
     }
 
     for (const auto& icon : mgs.monstersQueue) {
@@ -181,22 +127,10 @@ void MonsterDied(MainGameSystem& mgs) {
         const std::string killsKey = EnumLowerName(hero->_name) + "_kills";
         EncryptedPlayerPrefs::SetInt(killsKey, EncryptedPlayerPrefs::GetInt(killsKey, 0) + 1);
     }
-    const std::int32_t allKills = EncryptedPlayerPrefs::GetInt("bob_kills", 0) +
-                                  EncryptedPlayerPrefs::GetInt("hunter_kills", 0) +
-                                  EncryptedPlayerPrefs::GetInt("crashgirl_kills", 0);
-    AchievementProgress::TieredWrite(Achievement::ACHIEVEMENT_ZOMBIE_KILLER, allKills, 1);
-
-    if (mgs.playMode == PlayMode::NORMAL) {
-        if (const auto story = StoryKillAchievement(monster._name)) {
-            AchievementProgress::UnlockWrite(*story);
-        }
-    }
-    if (monster._name == MonsterName::FISHERMAN || monster._name == MonsterName::KAMIKAZE) {
-        AchievementProgress::SingleCount(Achievement::ACHIEVEMENT_SAPPER, 1);
-    }
-    if (const auto weapon = WeaponKillAchievement(monster.lastHitBy)) {
-        AchievementProgress::TieredStep(*weapon, 1);
-    }
+    AchievementSites::MonsterKilled();
+    AchievementSites::StoryMonsterKill(monster._name, mgs.playMode);
+    AchievementSites::BlastMonsterKill(monster._name);
+    AchievementSites::WeaponKill(monster.lastHitBy);
 
     mgs._monster.reset();
     mgs._gameState = GameState::GAME_WORK;
@@ -241,9 +175,7 @@ void MainGameSystem::GiveMissionAwards() {
             EncryptedPlayerPrefs::SetInt(heroKey + "_rank", rank);
             EncryptedPlayerPrefs::SetInt(heroKey + "_rank_new", 1);
             gain += 100 * rank;
-            if (rank == kUpgradedRank) {
-                AchievementProgress::UnlockWrite(Achievement::ACHIEVEMENT_UPGRADED);
-            }
+            AchievementSites::HeroRankRaised(rank);
         }
         EncryptedPlayerPrefs::SetInt(heroKey + "_exp", exp);
         if (hero->isDead) {
@@ -251,16 +183,13 @@ void MainGameSystem::GiveMissionAwards() {
         } else {
             const StatParameters health = Hero::GetHeroHealth(hero->_hpRank, hero->_name);
             EncryptedPlayerPrefs::SetInt(heroKey + "_hp", static_cast<std::int32_t>(health.at("health")));
-            const float lost = 1.0f - hero->_hp / hero->_maxhp;
-            if (lost >= 0.95f) {
-                AchievementProgress::UnlockWrite(Achievement::ACHIEVEMENT_ON_THE_EDGE);
-            }
+            AchievementSites::MissionEndHealth(hero->_hp, hero->_maxhp, hero->isDead);
         }
     }
 
     EncryptedPlayerPrefs::SetInt("cash", cash + cashLoot);
     EncryptedPlayerPrefs::SetInt("gold", gold + gain);
-    AchievementProgress::SingleCount(Achievement::ACHIEVEMENT_MILLIONAIRE, gain);
+    AchievementSites::MissionGold(gain);
 
     const std::int32_t currentLevel = LM ? LM->currentLevel : 0;
     if (LM && isLevelWon && EncryptedPlayerPrefs::GetInt("lastLevelComplete", 0) < currentLevel) {

@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "achievements/AchievementProgress.hpp"
 #include "achievements/GPGSIds.hpp"
-#include "battle/AchievementProgress.hpp"
 #include "battle/Hero.hpp"
 #include "battle/MainGameSystem.hpp"
 #include "battle/Monster.hpp"

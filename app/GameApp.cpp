@@ -16,6 +16,7 @@
 #include "engine/config/settings.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/log/log.hpp"
+#include "engine/platform/link_opener.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/schedule/fixed_step_runner.hpp"
 #include "engine/storage/user_preference_store.hpp"
@@ -145,6 +146,9 @@ int runGame(const CommandLine& options) {
     engine.setService(manifest);
     engine::setWidgetManifest(manifest.get());
     installGameServices(engine, store);
+    // A window opens links in the browser; a headless run only records them.
+    if (!headless)
+        engine.setService<engine::LinkOpener>(std::make_shared<engine::SystemLinkOpener>());
 
     engine::SdlAudioOptions audioOptions;
     audioOptions.dataDirectory = dataDir;

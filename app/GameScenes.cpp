@@ -23,9 +23,16 @@
 #include "engine/ui/texture_widget.hpp"
 #include "engine/video/canvas.hpp"
 #include "map/MapUIElements.hpp"
+#include "online/AdvertManager.hpp"
 
 namespace app {
 namespace {
+
+// The map and the battle have the run-wide holder's advert service; it registers with the run-wide
+// manager when it wakes.
+void addRunServices() {
+    AdvertManager::Instance();
+}
 
 // The asset manifest names each effect clip after the holder field that plays it.
 std::string sound(const char* field) {
@@ -82,6 +89,7 @@ engine::ComponentRef<NumberLabel> counter(engine::World& world, engine::GameObje
 }
 
 void buildMap(engine::World& world) {
+    addRunServices();
     engine::GameObject& sounds = world.createObject("MapLevelData");
     sounds.addComponent<engine::AudioSourceComponent>();
     auto& clips = sounds.addComponent<MapLevelData>();
@@ -103,6 +111,7 @@ void buildMap(engine::World& world) {
 }
 
 void buildBattle(engine::World& world) {
+    addRunServices();
     engine::GameObject& holder = world.createObject("LevelData");
     holder.addComponent<engine::AudioSourceComponent>();
     auto& clips = holder.addComponent<LevelData>();

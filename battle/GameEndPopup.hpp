@@ -8,4 +8,8 @@ class GameEndPopup : public engine::Component {
   public:
     // While set, the popup's buttons ignore clicks (the loading overlay is up).
     bool freezeButtons = false;
+
+  protected:
+    // Registers with the scene's loading overlay, which freezes the buttons while it shows.
+    void awake() override;
 };

@@ -39,7 +39,12 @@ bool isLimitMode(PlayMode mode) {
 MainGameSystem::MainGameSystem() = default;
 MainGameSystem::~MainGameSystem() = default;
 
+void MainGameSystem::RegisterWith(LevelManager& manager) {
+    LevelManager::Keep(manager.mgs, *this);
+}
+
 void MainGameSystem::awake() {
+    SceneHolder::awake();
     SetupOnSceneLoad();
 }
 

@@ -26,6 +26,7 @@
 #include "core/MonsterCollection.hpp"
 #include "core/MonsterEnums.hpp"
 #include "core/PowerStrikeEnums.hpp"
+#include "core/SceneHolder.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/handle.hpp"
@@ -46,7 +47,7 @@ class Camera;
 class Label;
 }  // namespace engine
 
-class MainGameSystem : public engine::Component {
+class MainGameSystem : public SceneHolder {
   public:
     using PlayMode = ::PlayMode;
     using GameState = ::GameState;
@@ -246,6 +247,9 @@ class MainGameSystem : public engine::Component {
     bool hasHero() const;
     bool hasMonster() const;
     bool hasBus() const;
+
+    // Registers as `mgs` of the run-wide manager.
+    void RegisterWith(LevelManager& manager) override;
 
   protected:
     void awake() override;

@@ -1,5 +1,6 @@
 #include "battle/UIElements.hpp"
 
+#include "core/LevelManager.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/widget.hpp"
@@ -23,7 +24,12 @@ engine::ObjectHandle makeEffect(engine::Engine& engine, const std::string& prefa
 
 }  // namespace
 
+void UIElements::RegisterWith(LevelManager& manager) {
+    LevelManager::Keep(manager.uiElms, *this);
+}
+
 void UIElements::awake() {
+    SceneHolder::awake();
     if (auto* hatch = _hatch.get()) {
         hatch->gameObject().transform().setLocalScale({1.0f, 1.0f, 1.0f});
     }

@@ -7,13 +7,14 @@
 #include <string>
 
 #include "core/NumberLabel.hpp"
+#include "core/SceneHolder.hpp"
 #include "engine/components/animator_component.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/handle.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/sprite.hpp"
 
-class UIElements : public engine::Component {
+class UIElements : public SceneHolder {
   public:
     // Drawing orders of the special-tile effects: the spark over the orb, the orb over its trail.
     static constexpr int kOrbRenderOrder = 4000;
@@ -73,6 +74,9 @@ class UIElements : public engine::Component {
     std::string sparkCenterPrefab;
     // The banner shown while a damage multiplier is banked.
     engine::ObjectHandle damageMultiply;
+
+    // Registers as `uiElms` of the run-wide manager.
+    void RegisterWith(LevelManager& manager) override;
 
   protected:
     void awake() override;

@@ -2,14 +2,13 @@
 
 #include <cmath>
 
-#include "battle/MainGameSystem.hpp"
-#include "battle/UIElements.hpp"
 #include "core/AudioManager.hpp"
 #include "core/EncryptedPlayerPrefs.hpp"
 #include "core/GameManager.hpp"
 #include "core/LevelData.hpp"
 #include "core/MapLevelData.hpp"
 #include "core/PopupsContainer.hpp"
+#include "core/SceneHolder.hpp"
 #include "core/TableResource.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/config/settings.hpp"
@@ -19,10 +18,6 @@
 #include "engine/log/log.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/ui/label.hpp"
-#include "map/DialogPopup.hpp"
-#include "map/MapUIElements.hpp"
-#include "online/AdvertManager.hpp"
-#include "online/FacebookConnectPopup.hpp"
 
 nlohmann::json LevelManager::friends;
 std::map<std::string, std::string> LevelManager::profile;
@@ -59,6 +54,10 @@ LevelManager& LevelManager::Instance() {
     LevelManager& made = owner.AddMainComponent<LevelManager>();
     cached() = &made;
     return made;
+}
+
+LevelManager* LevelManager::Existing() {
+    return cached().get();
 }
 
 const std::optional<std::string>& LevelManager::StartupFault() {
@@ -134,7 +133,6 @@ void LevelManager::onEnable() {
     startupFault().reset();
     GM = &GameManager::Instance();
     startRoutine("InitPrefs", InitPrefs());
-    advertManager = &AdvertManager::Instance();
     FindSceneHolders();
 }
 
@@ -251,7 +249,6 @@ void LevelManager::update(float) {
 }
 
 void LevelManager::onSceneLoaded(const std::string& sceneName) {
-    mgs = findInScene<MainGameSystem>(world());
     FindSceneHolders();
     if (sceneName != "_map") {
         return;
@@ -263,46 +260,40 @@ void LevelManager::onSceneLoaded(const std::string& sceneName) {
 
 void LevelManager::FindSceneHolders() {
     engine::World& scene = world();
-    uiElms = findInScene<UIElements>(scene);
-    mapUiElms = findInScene<MapUIElements>(scene);
     levelData = findInScene<LevelData>(scene);
     mapLevelData = findInScene<MapLevelData>(scene);
     popupContainer = findInScene<PopupsContainer>(scene);
+    mgs.reset();
+    uiElms.reset();
+    mapUiElms.reset();
+    showMapCounters.reset();
+    showStoryDialog.reset();
+    showConnectInvitation.reset();
+    for (SceneHolder* holder : engine::findComponents<SceneHolder>(scene, engine::Inactive::Include)) {
+        holder->RegisterWith(*this);
+    }
 }
 
 void LevelManager::SetMapCounters() {
-    MapUIElements* counters = mapUiElms.get();
-    if (counters == nullptr) {
+    if (!showMapCounters) {
         return;
     }
-    if (NumberLabel* cash = counters->_cashLabel.get()) {
-        cash->setNumberTo(EncryptedPlayerPrefs::GetInt("cash", 0), 1, "", false);
-    }
-    if (NumberLabel* gold = counters->_goldLabel.get()) {
-        gold->setNumberTo(EncryptedPlayerPrefs::GetInt("gold", 0), 1, "", false);
-    }
+    const std::int32_t cash = EncryptedPlayerPrefs::GetInt("cash", 0);
+    const std::int32_t gold = EncryptedPlayerPrefs::GetInt("gold", 0);
+    showMapCounters(cash, gold);
 }
 
 void LevelManager::ShowEndingDialog() {
     if (!EndingDialogDue()) {
         return;
     }
-    PopupsContainer* popups = popupContainer.get();
-    DialogPopup* dialog = popups != nullptr ? popups->dialogPopup.get() : nullptr;
-    if (dialog == nullptr) {
-        return;
-    }
-    dialog->dialogId = endingDialogId;
-    dialog->show(true);
+    showStoryDialog(endingDialogId);
 }
 
 void LevelManager::UnbusyMap() {
     if (EncryptedPlayerPrefs::GetInt("fb_connect_shown", 0) == 0) {
-        PopupsContainer* popups = popupContainer.get();
-        FacebookConnectPopup* invitation = popups != nullptr ? popups->fbConnectPopup.get() : nullptr;
         // Recorded only when it was really shown, so a scene without it does not use up the offer.
-        if (invitation != nullptr) {
-            invitation->setShow(true);
+        if (showConnectInvitation()) {
             EncryptedPlayerPrefs::SetInt("fb_connect_shown", 1);
         }
     }

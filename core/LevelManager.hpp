@@ -3,7 +3,8 @@
 // protected store's keys and writes the first-run values, chooses the language, loads the
 // power-strike, dialog and weapon tables, keeps the selected mission and the run's flags, re-finds
 // the current scene's holders after every scene load, and serves sounds, mission start and the
-// rewarded-video rewards to every other part of the game through Instance().
+// rewarded-video rewards to every other part of the game through Instance(). The holders of the
+// subsystems register themselves (SceneHolder); the manager only names their types.
 
 #include <array>
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include "core/PowerStrikeCollection.hpp"
 #include "core/TableLoadResult.hpp"
 #include "core/WeaponCollection.hpp"
+#include "engine/components/owned_callback.hpp"
 #include "engine/core/component.hpp"
 #include "engine/localization/language.hpp"
 
@@ -40,6 +42,8 @@ class LevelManager : public engine::Component {
     // "_GameManager", and its enabling runs inside this call. A nested call made during that
     // enabling returns the manager being enabled.
     static LevelManager& Instance();
+    // The cached manager when one is alive, else nullptr; never creates one.
+    static LevelManager* Existing();
 
     // Why start-up stopped (a game-data table or the store's keys could not be used); none while
     // start-up is sound. The fault is also logged and shown on screen, LMLoaded stays false and the
@@ -78,15 +82,38 @@ class LevelManager : public engine::Component {
     std::int32_t ver = 288;
     GameManager* GM = nullptr;
     engine::ComponentRef<AudioManager> AM;
+    // Registered by the advert service when it wakes on the run-wide holder.
     engine::ComponentRef<AdvertManager> advertManager;
-    // The current scene's holders, re-found after every scene load (empty where the scene has none).
+    // The current scene's holders, gathered again after every scene load (empty where the scene has
+    // none). The subsystems' holders register themselves; core never dereferences them.
     engine::ComponentRef<UIElements> uiElms;
     engine::ComponentRef<MapUIElements> mapUiElms;
     engine::ComponentRef<LevelData> levelData;
     engine::ComponentRef<MapLevelData> mapLevelData;
     engine::ComponentRef<PopupsContainer> popupContainer;
-    // The battle controller, found on every scene load; empty on the map.
+    // The battle controller, registered by it; empty on the map.
     engine::ComponentRef<MainGameSystem> mgs;
+
+    // What the scene's holders let the manager do; each is set by the holder named beside it when
+    // it registers and does nothing once that holder is gone.
+    engine::OwnedCallback<std::int32_t, std::int32_t> showMapCounters;  // MapUIElements: cash, gold
+    engine::OwnedCallback<std::int32_t> showStoryDialog;                // DialogPopup: dialog id
+    engine::OwnedCallback<> showConnectInvitation;                      // FacebookConnectPopup
+
+    // Puts `holder` into `slot` unless the slot holds a live holder already.
+    template <class T>
+    static void Keep(engine::ComponentRef<T>& slot, T& holder) {
+        if (!slot) {
+            slot = engine::ComponentRef<T>(&holder);
+        }
+    }
+    // The same for an action of a holder.
+    template <class... Args, class Action>
+    static void Keep(engine::OwnedCallback<Args...>& slot, const engine::Component& holder, Action action) {
+        if (!slot) {
+            slot.set(holder.ref(), std::move(action));
+        }
+    }
 
     PowerStrikeCollection psCollection;
     DialogCollection dCollection;
@@ -150,6 +177,7 @@ class LevelManager : public engine::Component {
     void onSceneLoaded(const std::string& sceneName) override;
 
   private:
+    // Forgets the previous scene's holders and asks every holder of the loaded scene to register.
     void FindSceneHolders();
     void SetMapCounters();
     bool InstallStoreKeys();

@@ -1,16 +1,19 @@
 #include "core/LoadingPopup.hpp"
 
-#include "battle/GameEndPopup.hpp"
 #include "core/LevelManager.hpp"
 #include "core/PopupsContainer.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/queries.hpp"
 
 void LoadingPopup::awake() {
     LM = &LevelManager::Instance();
-    // The end popup starts hidden, so the search includes inactive objects.
-    gep = engine::findComponent<GameEndPopup>(world(), engine::Inactive::Include);
+}
+
+void LoadingPopup::RegisterEndPopup(engine::ComponentRef<GameEndPopup> popup,
+                                    std::function<void(bool frozen)> freeze) {
+    freezeEndButtons_.set(engine::ComponentRef<engine::Component>(popup.registry(), popup.id()),
+                          std::move(freeze));
+    gep = std::move(popup);
 }
 
 void LoadingPopup::show(bool value) {
@@ -39,12 +42,7 @@ void LoadingPopup::show(bool value) {
 }
 
 void LoadingPopup::freezeEndPopup(bool frozen) {
-    if (!gep) {
-        gep = engine::findComponent<GameEndPopup>(world(), engine::Inactive::Include);
-    }
-    if (GameEndPopup* endPopup = gep.get()) {
-        endPopup->freezeButtons = frozen;
-    }
+    freezeEndButtons_(frozen);
 }
 
 void LoadingPopup::StepLoader(engine::Sprite& loader, float dtSeconds) {

@@ -3,8 +3,10 @@
 // opens at once (no tween), never records itself in `current`, and while it shows the battle's end
 // popup ignores its buttons.
 
+#include <functional>
 #include <string>
 
+#include "engine/components/owned_callback.hpp"
 #include "engine/core/component.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/sprite.hpp"
@@ -27,8 +29,10 @@ class LoadingPopup : public engine::Component {
     engine::ComponentRef<engine::Label> infoLabel;
     // The loader animates.
     bool startWorking = false;
-    // The scene's end popup, found at set-up; empty on the map.
+    // The scene's end popup, registered by it when it wakes; empty on the map.
     engine::ComponentRef<GameEndPopup> gep;
+    // The end popup's registration: itself and how it sets its freezeButtons.
+    void RegisterEndPopup(engine::ComponentRef<GameEndPopup> popup, std::function<void(bool frozen)> freeze);
 
     // true: active at scale 1, the loader full and animating, the caption the localised infoText
     // (or "loading_msg"); false: stops, hides and forgets infoText. Both set the end popup's
@@ -45,4 +49,6 @@ class LoadingPopup : public engine::Component {
 
   private:
     void freezeEndPopup(bool frozen);
+
+    engine::OwnedCallback<bool> freezeEndButtons_;
 };

@@ -4,12 +4,6 @@
 #include "core/PopupsContainer.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/queries.hpp"
-#include "map/MapMissions.hpp"
-#include "map/MissionButton.hpp"
-#include "upgrades/BusPopup.hpp"
-#include "upgrades/HeroPopup.hpp"
-#include "upgrades/WallPopup.hpp"
 
 bool MessagePopup::HasAction(MessageType type) {
     switch (type) {
@@ -22,6 +16,21 @@ bool MessagePopup::HasAction(MessageType type) {
             break;
     }
     return false;
+}
+
+void MessagePopup::RegisterAction(MessageType type, const engine::Component& owner, Action action) {
+    engine::OwnedCallback<const Announcement&>& slot = actions_[type];
+    if (!slot) {
+        slot.set(owner.ref(), std::move(action));
+    }
+}
+
+void MessagePopup::RegisterSceneAction(engine::World& world, MessageType type, const engine::Component& owner,
+                                       Action action) {
+    PopupsContainer* container = PopupsContainer::OfScene(world);
+    if (MessagePopup* box = container != nullptr ? container->messagePopup.get() : nullptr) {
+        box->RegisterAction(type, owner, std::move(action));
+    }
 }
 
 void MessagePopup::onEnable() {
@@ -96,67 +105,15 @@ void MessagePopup::OnMessageButtonClick() {
     PopupsContainer::PlayMapButtonClick();
     // Closing clears the type, so the action is taken from what the box showed.
     const MessageType action = messageType;
-    const std::int32_t rank = wallRank;
-    const HeroName heroToShow = hero;
-    const std::string weapon = heroWeapon;
-    PopupsContainer* container = PopupsContainer::OfScene(world());
-    switch (action) {
-        case MessageType::BUS_NEW:
-            show(false);
-            if (container != nullptr) {
-                if (BusPopup* page = container->busPopup.get()) {
-                    page->show(true);
-                }
-            }
-            break;
-        case MessageType::WALL_NEW:
-            show(false);
-            if (container != nullptr) {
-                if (WallPopup* page = container->wallPopup.get()) {
-                    page->openWallNumber = rank;
-                    page->show(true);
-                }
-            }
-            break;
-        case MessageType::WEAPON_NEW:
-            show(false);
-            if (container != nullptr) {
-                if (HeroPopup* page = container->heroPopup.get()) {
-                    page->InvokeHeroPageClick(heroToShow, weapon);
-                }
-            }
-            break;
-        case MessageType::SURVIVAL_OPEN:
-            show(false);
-            showSurvivalButton();
-            break;
-        case MessageType::NONE:
-            break;
-    }
-}
-
-void MessagePopup::showSurvivalButton() {
-    // Only the map has a MapMissions; elsewhere the action just closed the box.
-    MapMissions* missions = engine::findComponent<MapMissions>(world());
-    if (missions == nullptr) {
+    if (!HasAction(action)) {
         return;
     }
-    MissionButton* button = missions->survivalButton.get();
-    if (button == nullptr) {
-        return;
-    }
-    if (engine::Sprite* picture = button->buttonSprite.get()) {
-        picture->setEnabled(true);
-    }
-    if (engine::Sprite* marker = button->pointer.get()) {
-        marker->gameObject().setActive(true);
-    }
-    if (engine::DraggableCamera* camera = missions->uiCamera.get()) {
-        if (engine::Viewport* viewport = camera->gameObject().getComponent<engine::Viewport>()) {
-            viewport->setFullSize(kSurvivalViewSize);
-        }
-        // The world origin seen from the button, negated: the camera offset that centres the button.
-        const engine::Vec3 origin = button->transform().inverseTransformPoint({0.0f, 0.0f, 0.0f});
-        camera->transform().setLocalPosition(-origin);
+    const Announcement shown{wallRank, hero, heroWeapon};
+    show(false);
+    // Where nothing registered the action (a battle has no pages and no map) the click only closed
+    // the box.
+    const auto registered = actions_.find(action);
+    if (registered != actions_.end()) {
+        registered->second(shown);
     }
 }

@@ -1,19 +1,26 @@
 #pragma once
 // The shared message box: a title, a message, and for unlock announcements a picture that doubles
 // as an action button leading to the matching upgrade page or to the survival mode on the map.
-// Callers fill the fields, then set show(true). It never records itself in `current`.
+// Callers fill the fields, then set show(true). It never records itself in `current`. What the
+// action button does for each type is registered by the page or map part it leads to.
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 
 #include "core/HeroEnums.hpp"
+#include "engine/components/owned_callback.hpp"
 #include "engine/core/component.hpp"
 #include "engine/ui/color.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/sprite.hpp"
 
 class LevelManager;
-class MapMissions;
+
+namespace engine {
+class World;
+}
 
 class MessagePopup : public engine::Component {
   public:
@@ -54,12 +61,24 @@ class MessagePopup : public engine::Component {
     // actions waits for the map to be idle.
     void OnMessageButtonClick();
 
+    // What the box showed, handed to the action after the box has closed.
+    struct Announcement {
+        std::int32_t wallRank = 0;
+        HeroName hero = HeroName::BOB;
+        std::string heroWeapon;
+    };
+    using Action = std::function<void(const Announcement&)>;
+    // The action of the button for `type`, owned by `owner` (it does nothing once the owner is
+    // gone). The first live registration of a type is kept.
+    void RegisterAction(MessageType type, const engine::Component& owner, Action action);
+    // Registers with the message box of the world's PopupsContainer; nothing when there is none.
+    static void RegisterSceneAction(engine::World& world, MessageType type, const engine::Component& owner,
+                                    Action action);
+
     // Whether the type carries an action button.
     static bool HasAction(MessageType type);
     // The caption's place while it shows the action text.
     static constexpr engine::Vec3 kActionCaptionPosition{0.0f, -80.0f, 0.0f};
-    // The map view's fullSize while the survival announcement centres the survival button.
-    static constexpr float kSurvivalViewSize = 0.7f;
 
   protected:
     void onEnable() override;
@@ -67,5 +86,6 @@ class MessagePopup : public engine::Component {
   private:
     void open();
     void close();
-    void showSurvivalButton();
+
+    std::map<MessageType, engine::OwnedCallback<const Announcement&>> actions_;
 };

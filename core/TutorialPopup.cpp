@@ -1,10 +1,10 @@
 #include "core/TutorialPopup.hpp"
 
 #include "core/PopupsContainer.hpp"
+#include "core/SliderButton.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
-#include "map/SliderButton.hpp"
 
 namespace {
 constexpr const char* kBattleScene = "_zombies";

@@ -13,6 +13,13 @@ namespace {
 constexpr const char* kShowPopup = "ShowPopup";
 }
 
+void DialogPopup::RegisterWith(LevelManager& manager) {
+    LevelManager::Keep(manager.showStoryDialog, *this, [this](std::int32_t id) {
+        dialogId = id;
+        show(true);
+    });
+}
+
 void DialogPopup::show(bool value) {
     if (value) {
         initDialogPopup = false;

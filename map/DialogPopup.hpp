@@ -11,10 +11,10 @@
 #include <optional>
 
 #include "core/DialogCollection.hpp"
-#include "engine/core/component.hpp"
+#include "core/SceneHolder.hpp"
 #include "engine/ui/label.hpp"
 
-class DialogPopup : public engine::Component {
+class DialogPopup : public SceneHolder {
   public:
     static constexpr float kOpenDelaySeconds = 0.5f;
     static constexpr std::int32_t kEndingDialogId = 777;
@@ -39,6 +39,9 @@ class DialogPopup : public engine::Component {
     void ShowPopup();
     // A touch anywhere on the dialog: the next line, or the end after the last one.
     void OnScreenTouch();
+
+    // Registers as the manager's way to play a story dialog (the ending one after the last mission).
+    void RegisterWith(LevelManager& manager) override;
 
   protected:
     void update(float dtSeconds) override;

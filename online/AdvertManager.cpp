@@ -3,10 +3,15 @@
 #include <vector>
 
 #include "core/GameManager.hpp"
+#include "core/LevelManager.hpp"
 #include "engine/config/settings.hpp"
 
 AdvertManager& AdvertManager::Instance() {
     return GameManager::Instance().AddMainComponent<AdvertManager>();
+}
+
+void AdvertManager::RegisterWith(LevelManager& manager) {
+    LevelManager::Keep(manager.advertManager, *this);
 }
 
 bool AdvertManager::IsVideoAvailable(const std::string& zoneKey) const {

@@ -9,15 +9,17 @@
 #include <set>
 #include <string>
 
-#include "engine/core/component.hpp"
+#include "core/SceneHolder.hpp"
 
-class AdvertManager : public engine::Component {
+class AdvertManager : public SceneHolder {
   public:
     // success, reward name ("Charge", "Skullmint", "Gold"), amount.
     using RewardHandler = std::function<void(bool success, const std::string& rewardName, int amount)>;
 
-    // The holder's advert manager, added on first use.
+    // The holder's advert manager, added on first use; it registers as `advertManager` of the
+    // run-wide manager when it wakes.
     static AdvertManager& Instance();
+    void RegisterWith(LevelManager& manager) override;
 
     // Whether the zone key ("BusCharge", "Gold", ...) has a video ready.
     bool IsVideoAvailable(const std::string& zoneKey) const;

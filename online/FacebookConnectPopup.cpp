@@ -1,5 +1,6 @@
 #include "online/FacebookConnectPopup.hpp"
 
+#include "core/LevelManager.hpp"
 #include "core/PopupsContainer.hpp"
 
 void FacebookConnectPopup::setShow(bool show) {
@@ -9,6 +10,10 @@ void FacebookConnectPopup::setShow(bool show) {
     } else {
         PopupsContainer::ClosePopup(gameObject());
     }
+}
+
+void FacebookConnectPopup::RegisterWith(LevelManager& manager) {
+    LevelManager::Keep(manager.showConnectInvitation, *this, [this] { setShow(true); });
 }
 
 void FacebookConnectPopup::OnButtonCloseClick() {

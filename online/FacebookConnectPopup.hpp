@@ -3,9 +3,9 @@
 // scene's PopupsContainer. Opening and closing only; the login it offers comes with the online
 // services.
 
-#include "engine/core/component.hpp"
+#include "core/SceneHolder.hpp"
 
-class FacebookConnectPopup : public engine::Component {
+class FacebookConnectPopup : public SceneHolder {
   public:
     // True opens it (scale 0.7 to 1 in 0.3 s, bounce-out), false hides it.
     void setShow(bool show);
@@ -14,6 +14,9 @@ class FacebookConnectPopup : public engine::Component {
     void show(bool value) { setShow(value); }
     // The close button: plays the close clip and hides the invitation.
     void OnButtonCloseClick();
+
+    // Registers as the manager's way to show the invitation on the first map visit.
+    void RegisterWith(LevelManager& manager) override;
 
   private:
     bool shown_ = false;

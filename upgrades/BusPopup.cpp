@@ -1,6 +1,12 @@
 #include "upgrades/BusPopup.hpp"
 
+#include "core/MessagePopup.hpp"
 #include "core/PopupsContainer.hpp"
+
+void BusPopup::awake() {
+    MessagePopup::RegisterSceneAction(world(), MessagePopup::MessageType::BUS_NEW, *this,
+                                      [this](const MessagePopup::Announcement&) { show(true); });
+}
 
 void BusPopup::show(bool value) {
     if (value) {

@@ -14,4 +14,8 @@ class BusPopup : public engine::Component {
     void show(bool value);
     // The close button: plays the close clip, then closes the page.
     void OnBusPageCloseClick();
+
+  protected:
+    // Registers the message box's BUS_NEW action: this page opens.
+    void awake() override;
 };

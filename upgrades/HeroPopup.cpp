@@ -2,6 +2,7 @@
 
 #include "core/LevelManager.hpp"
 #include "core/LoadingPopup.hpp"
+#include "core/MessagePopup.hpp"
 #include "core/PopupsContainer.hpp"
 
 namespace {
@@ -12,6 +13,13 @@ LoadingPopup* sceneLoadingPopup(engine::World& world) {
 }
 
 }  // namespace
+
+void HeroPopup::awake() {
+    MessagePopup::RegisterSceneAction(world(), MessagePopup::MessageType::WEAPON_NEW, *this,
+                                      [this](const MessagePopup::Announcement& shown) {
+                                          InvokeHeroPageClick(shown.hero, shown.heroWeapon);
+                                      });
+}
 
 void HeroPopup::InvokeHeroPageClick(HeroName hero, std::string weapon) {
     if (!LM) {

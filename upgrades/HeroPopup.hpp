@@ -34,4 +34,8 @@ class HeroPopup : public engine::Component {
     void show(bool value);
     // The close button: plays the close clip, then closes the page.
     void OnButtonCloseClick();
+
+  protected:
+    // Registers the message box's WEAPON_NEW action: this page opens on the announced weapon.
+    void awake() override;
 };

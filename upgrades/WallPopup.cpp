@@ -1,6 +1,15 @@
 #include "upgrades/WallPopup.hpp"
 
+#include "core/MessagePopup.hpp"
 #include "core/PopupsContainer.hpp"
+
+void WallPopup::awake() {
+    MessagePopup::RegisterSceneAction(world(), MessagePopup::MessageType::WALL_NEW, *this,
+                                      [this](const MessagePopup::Announcement& shown) {
+                                          openWallNumber = shown.wallRank;
+                                          show(true);
+                                      });
+}
 
 void WallPopup::show(bool value) {
     if (value) {

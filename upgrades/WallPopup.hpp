@@ -19,4 +19,8 @@ class WallPopup : public engine::Component {
     void show(bool value);
     // The close button: plays the close clip, then closes the page.
     void OnButtonCloseClick();
+
+  protected:
+    // Registers the message box's WALL_NEW action: this page opens centred on the announced rank.
+    void awake() override;
 };

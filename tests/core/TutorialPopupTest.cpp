@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "map/SliderButton.hpp"
+#include "core/SliderButton.hpp"
 #include "tests/core/PopupSceneBuilder.hpp"
 #include "tests/core/PopupTestRun.hpp"
 

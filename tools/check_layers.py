@@ -35,7 +35,9 @@ ALLOWED = {
     # achievements through the same catalogue.
     "board": {"engine", "core", "battle", "achievements"},
     "map": {"engine", "core"},
-    "upgrades": {"engine", "core"},
+    # The upgrade pages show the hero's health and experience by rank from the battle's hero
+    # formulas, and they open on the map and count its currency counters down on a purchase.
+    "upgrades": {"engine", "core", "battle", "map"},
     "online": {"engine", "core"},
     "achievements": {"engine", "core"},
     # The application assembles every scene.

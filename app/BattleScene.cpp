@@ -154,6 +154,8 @@ void buildBattleScene(engine::World& world) {
 
     engine::GameObject& root = world.createObject("UIElements");
     auto& ui = root.addComponent<UIElements>();
+    ui.orbCenterPrefab = kOrbCenterPrefab;
+    ui.sparkCenterPrefab = kSparkCenterPrefab;
 
     // The field where the characters stand, with the level's background.
     engine::GameObject& field = place(world, "TopField", root, 0.0f, 0.0f);

@@ -213,8 +213,16 @@ BoardTile* MainGameSystem::pushNewItem(int r, int x, int y) {
 }
 
 void MainGameSystem::RemoveBlock(BoardTile& block) {
+    // A tile goes once, however many end events reach it.
+    if (block.isDestroying) {
+        return;
+    }
     if (block._specialType != SpecialBlock::NONE) {
-        setTile(static_cast<int>(block._posInBoard.x), static_cast<int>(block._posInBoard.y), nullptr);
+        const int x = static_cast<int>(block._posInBoard.x);
+        const int y = static_cast<int>(block._posInBoard.y);
+        if (tileAt(x, y) == &block) {
+            setTile(x, y, nullptr);
+        }
         if (!block.denySpecialActivation) {
             isSpecialActivated = false;
             _isFilling = true;

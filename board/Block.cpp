@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/MainGameSystem.hpp"
+#include "board/BlockStroke.hpp"
 #include "core/AudioManager.hpp"
 #include "core/LevelData.hpp"
 #include "core/LevelManager.hpp"
@@ -62,16 +63,27 @@ void Block::update(float) {
     }
 }
 
-void Block::touchDown() {
-    if (engine::GameObject* stroke = gameObject().childNamed("BlockStroke")) {
-        stroke->setActive(true);
+namespace {
+
+void pressStroke(engine::GameObject& tile, bool pressed) {
+    engine::GameObject* stroke = tile.childNamed("BlockStroke");
+    if (stroke == nullptr) {
+        return;
     }
+    if (auto* outline = stroke->getComponent<BlockStroke>()) {
+        outline->isPressed = pressed;
+    }
+    stroke->setActive(pressed);
+}
+
+}  // namespace
+
+void Block::touchDown() {
+    pressStroke(gameObject(), true);
 }
 
 void Block::touchUp() {
-    if (engine::GameObject* stroke = gameObject().childNamed("BlockStroke")) {
-        stroke->setActive(false);
-    }
+    pressStroke(gameObject(), false);
 }
 
 void Block::moveTo(engine::Vec2 vec, bool tween, float time, bool) {

@@ -13,6 +13,7 @@
 #include "engine/ui/color.hpp"
 
 class AudioManager;
+class FlyingDot;
 class LevelManager;
 namespace engine {
 class ParticleSystemComponent;
@@ -27,6 +28,8 @@ class Block : public BoardTile {
 
     engine::ComponentRef<AudioManager> AM;
     engine::ComponentRef<LevelManager> LM;
+    // The tile's own dot (a disabled child) that the gauge feed sends to a power-strike gauge.
+    engine::ComponentRef<FlyingDot> flyingDot;
     // When set the tile destroys its own object in the first frame it is not moving.
     bool _dieAfterAnim = false;
     // Colour of the tile's flying dot, burst and attack particles.
@@ -43,7 +46,7 @@ class Block : public BoardTile {
     // The landing sound of the current fall has been played by this tile.
     bool hasPlayed = false;
 
-    // The selection outline (child "BlockStroke") on / off.
+    // The selection outline (child "BlockStroke", its BlockStroke pressed) on / off.
     void touchDown();
     void touchUp();
     // Moves the tile to the local `vec` in `time` s: a bounce-out fall with `tween`, else a

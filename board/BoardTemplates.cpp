@@ -1,9 +1,16 @@
 #include "board/BoardTemplates.hpp"
 
+#include "battle/Particle.hpp"
 #include "board/Block.hpp"
+#include "board/BlockDestroyParticle.hpp"
+#include "board/BlockShine.hpp"
+#include "board/BlockStroke.hpp"
+#include "board/FlyingDot.hpp"
 #include "core/EnumText.hpp"
 #include "core/LevelData.hpp"
 #include "engine/components/animator_component.hpp"
+#include "engine/components/material_component.hpp"
+#include "engine/components/particle_system_component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/template_registry.hpp"
 #include "engine/core/world.hpp"
@@ -13,6 +20,10 @@ namespace {
 
 constexpr int kTilePixels = 84;
 constexpr int kStrokeDepth = 5;
+constexpr int kShineDepth = 4;
+constexpr int kDotPixels = 20;
+constexpr int kTrailPixels = 14;
+constexpr int kDotDepth = 30;
 constexpr CommonBlock kColours[] = {CommonBlock::BLUE, CommonBlock::PURPLE, CommonBlock::ORANGE,
                                     CommonBlock::GREEN, CommonBlock::RED};
 
@@ -33,6 +44,28 @@ engine::Sprite& addSprite(engine::GameObject& object, const std::string& spriteN
     return sprite;
 }
 
+// The tile's dot: a disabled child with a trail per colour, each on its own disabled child.
+FlyingDot& addFlyingDot(engine::GameObject& root) {
+    engine::World& world = root.world();
+    engine::GameObject& object = world.createObject("FlyingDot", &root);
+    addSprite(object, "flying_dot", kDotDepth).setSize(kDotPixels, kDotPixels);
+    auto& dot = object.addComponent<FlyingDot>();
+    const std::pair<CommonBlock, engine::ObjectHandle FlyingDot::*> trails[] = {
+        {CommonBlock::RED, &FlyingDot::trailRed},       {CommonBlock::GREEN, &FlyingDot::trailGreen},
+        {CommonBlock::BLUE, &FlyingDot::trailBlue},     {CommonBlock::ORANGE, &FlyingDot::trailOrange},
+        {CommonBlock::PURPLE, &FlyingDot::trailPurple},
+    };
+    for (const auto& [colour, field] : trails) {
+        engine::GameObject& trail = world.createObject("Trail" + capitalised(colour), &object);
+        addSprite(trail, "block_" + EnumLowerName(colour), kDotDepth - 1).setSize(kTrailPixels, kTrailPixels);
+        trail.addComponent<engine::MaterialComponent>();
+        trail.setActive(false);
+        dot.*field = trail.handle();
+    }
+    object.setActive(false);
+    return dot;
+}
+
 void fillTile(engine::GameObject& root, const std::string& spriteName, CommonBlock colour,
               SpecialBlock special, ClosedBlock cover) {
     root.setTag("Block");
@@ -44,7 +77,35 @@ void fillTile(engine::GameObject& root, const std::string& spriteName, CommonBlo
     block._closedType = cover;
     engine::GameObject& stroke = root.world().createObject("BlockStroke", &root);
     addSprite(stroke, "block_stroke", kStrokeDepth);
+    stroke.addComponent<engine::MaterialComponent>();
+    stroke.addComponent<BlockStroke>();
     stroke.setActive(false);
+    if (special != SpecialBlock::NONE) {
+        engine::GameObject& shine = root.world().createObject("BlockShine", &root);
+        addSprite(shine, "block_shine", kShineDepth);
+        shine.addComponent<engine::MaterialComponent>();
+        shine.addComponent<BlockShine>();
+    }
+    block.flyingDot = &addFlyingDot(root);
+}
+
+void RegisterBlastTemplates(engine::TemplateRegistry& templates) {
+    templates.registerTemplate(kOrbCenterPrefab, [](engine::GameObject& root) {
+        // The arrival dispatch removes an orb by this tag.
+        root.setTag("BlockExplode");
+        addSprite(root, "orb_center", kDotDepth);
+    });
+    templates.registerTemplate(kSparkCenterPrefab, [](engine::GameObject& root) {
+        addSprite(root, "spark_beam", kDotDepth).setPivot(engine::Pivot::Left);
+        root.addComponent<engine::ParticleSystemComponent>();
+    });
+    templates.registerTemplate(kBurstParticlePrefab, [](engine::GameObject& root) {
+        addSprite(root, "particle_dot", kDotDepth);
+        root.addComponent<Particle>();
+    });
+    templates.registerTemplate(kDestroyParticlePrefab, [](engine::GameObject& root) {
+        root.addComponent<BlockDestroyParticle>()._imgPrefab = kBurstParticlePrefab;
+    });
 }
 
 }  // namespace
@@ -79,6 +140,7 @@ void RegisterBoardTemplates(engine::TemplateRegistry& templates) {
     templates.registerTemplate("Prefab/Blocks/Fixed", [](engine::GameObject& root) {
         fillTile(root, "block_fixed", CommonBlock::NONE, SpecialBlock::NONE, ClosedBlock::FIXED);
     });
+    RegisterBlastTemplates(templates);
     templates.registerTemplate("Prefab/Blocks/Slime",
                                [](engine::GameObject& root) { addSprite(root, "block_slime", 0); });
     templates.registerTemplate("Prefab/Blocks/Chain",

@@ -5,8 +5,13 @@
 #include "battle/Monster.hpp"
 #include "battle/UIElements.hpp"
 #include "board/Block.hpp"
+#include "board/BoardRefill.hpp"
+#include "board/FlyingDot.hpp"
+#include "board/SpecialActivation.hpp"
+#include "board/SwapCombination.hpp"
 #include "core/LevelData.hpp"
 #include "core/LevelManager.hpp"
+#include "core/NumberLabel.hpp"
 #include "core/PopupsContainer.hpp"
 #include "engine/components/animator_component.hpp"
 #include "engine/core/engine.hpp"
@@ -14,6 +19,7 @@
 #include "engine/input/input_state.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/sprite.hpp"
+#include "engine/util/random.hpp"
 
 namespace {
 
@@ -47,6 +53,94 @@ Block* GameSystem_3Match::blockAt(int x, int y) const {
     return dynamic_cast<Block*>(tileAt(x, y));
 }
 
+bool GameSystem_3Match::hasEmptyCell() const {
+    for (int x = 0; x < columns(); ++x) {
+        for (int y = 0; y < rows(); ++y) {
+            if (tileAt(x, y) == nullptr) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+GameSystem_3Match::BlockList GameSystem_3Match::liveTiles(const HeldBlocks& held) const {
+    BlockList live;
+    for (const engine::ComponentRef<Block>& ref : held) {
+        Block* tile = ref.get();
+        if (tile != nullptr && !tile->isDestroying &&
+            blockAt(static_cast<int>(tile->_posInBoard.x), static_cast<int>(tile->_posInBoard.y)) == tile) {
+            live.push_back(tile);
+        }
+    }
+    return live;
+}
+
+GameSystem_3Match::HeldBlocks GameSystem_3Match::hold(const BlockList& tiles) {
+    HeldBlocks held;
+    held.reserve(tiles.size());
+    for (Block* tile : tiles) {
+        held.emplace_back(tile);
+    }
+    return held;
+}
+
+GameSystem_3Match::BlockList GameSystem_3Match::asBlocks(const std::vector<BoardTile*>& tiles) {
+    BlockList blocks;
+    blocks.reserve(tiles.size());
+    for (BoardTile* tile : tiles) {
+        if (auto* block = dynamic_cast<Block*>(tile)) {
+            blocks.push_back(block);
+        }
+    }
+    return blocks;
+}
+
+void GameSystem_3Match::updateEmptyFill() {
+    BoardRefill(*this).updateEmptyFill();
+}
+
+void GameSystem_3Match::updatePushBlocks() {
+    BoardRefill(*this).updatePushBlocks(engine().clock().deltaTime());
+}
+
+engine::Routine GameSystem_3Match::ActivateSpecialBlock(engine::ComponentRef<Block> specBlock) {
+    return SpecialActivation::Run(*this, std::move(specBlock));
+}
+
+engine::Routine GameSystem_3Match::ActivateSpecialCombinations(engine::ComponentRef<Block> first,
+                                                               engine::ComponentRef<Block> second) {
+    return SwapCombination::Run(*this, std::move(first), std::move(second));
+}
+
+void GameSystem_3Match::GenerateBlockExplosion(Block& current, SpecialBlock type) {
+    SpecialActivation::Explosion(*this, current, type);
+}
+
+void GameSystem_3Match::GenerateBlockSparkling(Block& current, const BlockList& blocks) {
+    SpecialActivation::Sparkling(*this, current, blocks);
+}
+
+void GameSystem_3Match::sendFlyingDot(Block& tile, engine::GameObject& gauge) {
+    FlyingDot* dot = tile.flyingDot.get();
+    engine::GameObject* panel = ui() != nullptr ? ui()->_panel.get() : nullptr;
+    if (dot == nullptr || panel == nullptr ||
+        engine::RandomStreams::stream(kEffectsStream).range(0, 2) != 1) {
+        return;
+    }
+    // The gauge's point, carried over as the negated world origin in the gauge's own space.
+    const engine::Vec3 origin = gauge.transform().inverseTransformPoint({0.0f, 0.0f, 0.0f});
+    dot->gameObject().setActive(true);
+    dot->generate(*panel, {-origin.x, -origin.y});
+}
+
+void GameSystem_3Match::addScore(int points) {
+    missionRecord += points;
+    if (NumberLabel* label = missionRecordScore.get()) {
+        label->setNumberTo(missionRecord, label->_speed, label->_apndx, false);
+    }
+}
+
 void GameSystem_3Match::update(float dtSeconds) {
     if (_gameEnd) {
         return;
@@ -62,6 +156,7 @@ void GameSystem_3Match::lateUpdate(float dtSeconds) {
     GameSystem_SpecialMode::lateUpdate(dtSeconds);
     updateEmptyFill();
     updateTouchBoard();
+    updatePushBlocks();
 }
 
 engine::Vec2 GameSystem_3Match::tilePos(int x, int y) {
@@ -99,7 +194,9 @@ void GameSystem_3Match::updateTouchBoard() {
         return;
     }
     engine::Vec2 screen;
-    if (!isPrimaryHeld(engine().input(), screen)) {
+    // No touch counts while a cell waits for its refill; a held selection is let go.
+    const bool held = !hasEmptyCell() && isPrimaryHeld(engine().input(), screen);
+    if (!held) {
         if (_gameState == GameState::GAME_SELECT_WRONG_BLOCK) {
             _gameState = GameState::GAME_PLAYING;
         } else if (_gameState == GameState::GAME_SELECT_BLOCK) {
@@ -173,7 +270,10 @@ void GameSystem_3Match::swapBlock(int i, int j, int ti, int tj) {
     _playerAction = PlayerActions::WAITING;
     _gameState = GameState::GAME_BUSY;
     decreaseTurn();
-    // The swap combinations of special tiles start here, before the exchange, once they exist.
+    // A combination reads the board before the exchange: its first step runs inside this call.
+    if (SwapCombination::Combines(*first, *second)) {
+        startRoutine(ActivateSpecialCombinations(first->refAs<Block>(), second->refAs<Block>()));
+    }
     setTile(ti, tj, second);
     setTile(i, j, first);
     second->_posInBoard = {static_cast<float>(ti), static_cast<float>(tj)};

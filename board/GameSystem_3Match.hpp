@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "battle/GameSystem_SpecialMode.hpp"
+#include "engine/core/handle.hpp"
 #include "engine/core/vec.hpp"
+#include "engine/schedule/routine.hpp"
 
 class Block;
 
@@ -17,6 +19,8 @@ class GameSystem_3Match : public GameSystem_SpecialMode {
   public:
     // A run or a group: tiles in scan order. Filled and used within one scan pass.
     using BlockList = std::vector<Block*>;
+    // Tiles held across a wait: a tile destroyed meanwhile reads empty.
+    using HeldBlocks = std::vector<engine::ComponentRef<Block>>;
 
     // One new tile waiting to fall in: template index, cell x, cell y.
     struct QueuedBlock {
@@ -66,20 +70,49 @@ class GameSystem_3Match : public GameSystem_SpecialMode {
     void createSpecialBlock(SpecialBlock t, Block& b);
     static bool checkIsSameBlock(const Block* b1, const Block* b2, const Block* b3);
 
-    // ---- refill ----
-    // The late update's fill of the holes left by a destruction.
+    // ---- refill (BoardRefill) ----
+    // The gravity step of the late update, before the input step.
     void updateEmptyFill();
+    // The drop step of the late update, after the input step: one queued tile per 0.05 s.
+    void updatePushBlocks();
+
+    // ---- specials (SpecialActivation, SwapCombination) ----
+    // Fires one special tile by its kind; start it on the controller (its first step runs at once).
+    engine::Routine ActivateSpecialBlock(engine::ComponentRef<Block> specBlock);
+    // The combination of two swapped tiles; `first` stands on the target cell, `second` is the
+    // dragged tile. Started by swapBlock before the exchange.
+    engine::Routine ActivateSpecialCombinations(engine::ComponentRef<Block> first,
+                                                engine::ComponentRef<Block> second);
+    // The orb burst of a line blast centred on `current`'s cell.
+    void GenerateBlockExplosion(Block& current, SpecialBlock type);
+    // Spark beams from `current` to each tile of `blocks`.
+    void GenerateBlockSparkling(Block& current, const BlockList& blocks);
+    // Adds to the mission score and lets the score label count to it.
+    void addScore(int points);
+
+    // ---- flying dots ----
+    // With a coin toss from the effects stream, sends the tile's dot to `gauge` (a power-strike
+    // gauge that has just gained a point). The gauge feed calls it.
+    void sendFlyingDot(Block& tile, engine::GameObject& gauge);
 
     // The tile of a cell, or nullptr.
     Block* blockAt(int x, int y) const;
+    // Whether some cell of the grid holds no tile.
+    bool hasEmptyCell() const;
+    // The tiles still on the board (in the cell their _posInBoard names), in order.
+    BlockList liveTiles(const HeldBlocks& held) const;
+    static HeldBlocks hold(const BlockList& tiles);
+    // Every board tile in `tiles` (all tiles of the grid are Blocks).
+    static BlockList asBlocks(const std::vector<BoardTile*>& tiles);
+    // The stream of every cosmetic draw of the board (dot bends, dot choice, bursts, sparks), kept
+    // apart from the colour stream so that a seed gives the same board whatever the effects do.
+    static constexpr const char* kEffectsStream = "board.effects";
 
   protected:
     void update(float dtSeconds) override;
     void lateUpdate(float dtSeconds) override;
 
   private:
-    // Sets a special off that a destruction found.
-    void ActivateSpecialBlock(Block& block);
     void feedMonster(const Block& block);
     void breakCover(Block& block, const char* childName, float destroyDelay);
     void closePendingRun(std::vector<BlockList>& ori);

@@ -1,4 +1,4 @@
-// The board's destruction of a group, the new special it leaves, and the fill of the holes.
+// The board's destruction of a group and the new special it leaves.
 
 #include "battle/Monster.hpp"
 #include "battle/UIElements.hpp"
@@ -12,7 +12,6 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/sprite.hpp"
-#include "engine/util/random.hpp"
 
 namespace {
 
@@ -53,16 +52,6 @@ void GameSystem_3Match::breakCover(Block& block, const char* childName, float de
     world().destroyAfter(*cover, destroyDelay);
 }
 
-void GameSystem_3Match::ActivateSpecialBlock(Block& block) {
-    // Until the specials' blasts exist a found special only flashes out; its removal ends the
-    // special phase as a blast's would.
-    isSpecialActivated = true;
-    block.isBusy = true;
-    if (engine::Animator* animator = animatorOf(block)) {
-        animator->setTrigger("flashSpecial");
-    }
-}
-
 int GameSystem_3Match::destroyBlocks(const BlockList& v, Block* focusTo, bool useMoreMatch, SpecialBlock t,
                                      const BlockList* specials) {
     const LevelData* data = LM ? LM->levelData.get() : nullptr;
@@ -87,11 +76,10 @@ int GameSystem_3Match::destroyBlocks(const BlockList& v, Block* focusTo, bool us
         }
         const int x = static_cast<int>(tile->_posInBoard.x);
         const int y = static_cast<int>(tile->_posInBoard.y);
-        if (tile->_closedType == ClosedBlock::NONE) {
-            if (const BoardTile* inCell = tileAt(x, y);
-                inCell != nullptr && inCell->_specialType == SpecialBlock::NONE) {
-                setTile(x, y, nullptr);
-            }
+        // Only this very tile leaves its cell: a tile that has fallen in since stays.
+        if (tile->_closedType == ClosedBlock::NONE && tile->_specialType == SpecialBlock::NONE &&
+            tileAt(x, y) == tile) {
+            setTile(x, y, nullptr);
         }
         feedMonster(*tile);
         // The power-strike gauges are fed here once the strikes exist.
@@ -150,9 +138,10 @@ int GameSystem_3Match::destroyBlocks(const BlockList& v, Block* focusTo, bool us
                 }
             }
         }
+        // Each activation's first step runs here, making its tile busy and FIXED before the next.
         for (const auto& special : found) {
-            if (Block* tile = special.get()) {
-                ActivateSpecialBlock(*tile);
+            if (special) {
+                startRoutine(ActivateSpecialBlock(special));
             }
         }
     }
@@ -216,45 +205,4 @@ void GameSystem_3Match::createSpecialBlock(SpecialBlock t, Block& b) {
         }
         sprite->setSize(static_cast<int>(_tileSize.x), static_cast<int>(_tileSize.y));
     }
-}
-
-void GameSystem_3Match::updateEmptyFill() {
-    // A plain fill: the tiles above a hole drop into it and new tiles fall into the cells left at
-    // the top, all at once. Fixed stones stay; a hole under one gets a new tile of its own.
-    if (!_isFilling || isSpecialActivated || isBlocksMoveToAnim()) {
-        return;
-    }
-    const LevelData* data = LM ? LM->levelData.get() : nullptr;
-    const int templates = data != nullptr ? static_cast<int>(data->blockPrefabs.size()) : 0;
-    auto& random = engine::RandomStreams::stream("board");
-    for (int x = 0; x < columns(); ++x) {
-        int target = rows() - 1;
-        for (int y = rows() - 1; y >= 0; --y) {
-            Block* tile = blockAt(x, y);
-            if (tile == nullptr) {
-                continue;
-            }
-            if (tile->_closedType == ClosedBlock::FIXED || tile->isBusy) {
-                target = y - 1;
-                continue;
-            }
-            if (target != y) {
-                setTile(x, target, tile);
-                setTile(x, y, nullptr);
-                tile->_posInBoard = {static_cast<float>(x), static_cast<float>(target)};
-                tile->moveToY(tilePos(x, target).y);
-            }
-            --target;
-        }
-        for (int y = rows() - 1; y >= 0 && templates > 0; --y) {
-            if (tileAt(x, y) != nullptr) {
-                continue;
-            }
-            if (auto* fresh = dynamic_cast<Block*>(pushNewItem(random.range(0, templates), x, y))) {
-                fresh->_posInBoard = {static_cast<float>(x), static_cast<float>(y)};
-                fresh->moveToY(tilePos(x, y).y);
-            }
-        }
-    }
-    _isFilling = false;
 }

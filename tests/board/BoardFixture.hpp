@@ -3,6 +3,7 @@
 // it at a cell's centre.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/Block.hpp"
@@ -60,6 +61,49 @@ class BoardFixture : public battle_scene::BattleSceneFixture {
                 tile->_closedType = ClosedBlock::NONE;
             }
         }
+    }
+
+    // Takes the tiles of these cells off the board (their objects go at once), leaving holes.
+    void empty(GameSystem_3Match& mgs, const std::vector<std::pair<int, int>>& cells) {
+        for (const auto& [x, y] : cells) {
+            if (Block* tile = mgs.blockAt(x, y)) {
+                mgs.setTile(x, y, nullptr);
+                scenario->world().destroyNow(tile->gameObject());
+            }
+        }
+    }
+
+    // A move under way with nothing pending: the state in which the board works on its own.
+    static void busyBoard(GameSystem_3Match& mgs) {
+        mgs._gameState = GameState::GAME_BUSY;
+        mgs._playerAction = PlayerActions::WAITING;
+        mgs._isFilling = false;
+        mgs._isPushing = false;
+        mgs.isSpecialActivated = false;
+        mgs.blockAfterAttackNum = 0;
+        mgs.blocksQueue.clear();
+    }
+
+    // Turns the tile of (x, y) into a special of `kind` in `colour` (a colour bomb has none).
+    static Block& makeSpecial(GameSystem_3Match& mgs, int x, int y, SpecialBlock kind,
+                              CommonBlock colour = CommonBlock::RED) {
+        Block& tile = *mgs.blockAt(x, y);
+        tile._specialType = kind;
+        tile._type = kind == SpecialBlock::MATCHED_5 ? CommonBlock::NONE : colour;
+        return tile;
+    }
+
+    // Fires the special of (x, y) as a destruction that reached it would.
+    static void fire(GameSystem_3Match& mgs, int x, int y) {
+        mgs.startRoutine(mgs.ActivateSpecialBlock(mgs.blockAt(x, y)->refAs<Block>()));
+    }
+
+    static std::int32_t stored(const std::string& key) { return EncryptedPlayerPrefs::GetInt(key, 0); }
+
+    // Lets a move finish: the special phase, a refill of up to the whole board, the settle.
+    void settle(GameSystem_3Match& mgs) {
+        scenario->runUntil([&] { return mgs._gameState == GameState::GAME_PLAYING && !mgs.hasEmptyCell(); },
+                           1800, "the move ends with a full board");
     }
 
     // The screen point of a point on the board panel.

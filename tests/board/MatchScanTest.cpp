@@ -154,14 +154,16 @@ TEST_F(BoardFixture, CoversAndBusyTilesShapeTheRuns) {
         }
         startPass(mgs);
         mgs.updateThreeMatching();
-        EXPECT_EQ(mgs.blockAfterAttackNum, 3);
+        // The run of three, then the first bomb's wipe through its bomb neighbour: every other
+        // tile of the board (the bombs fire in turn and are FIXED by then).
+        EXPECT_EQ(mgs.blockAfterAttackNum, 3 + 46);
         EXPECT_TRUE(mgs.isSpecialActivated);
-        EXPECT_FALSE(mgs._isFilling);
         for (int x = 0; x < 3; ++x) {
             ASSERT_NE(mgs.blockAt(x, 6), nullptr);
             EXPECT_TRUE(mgs.blockAt(x, 6)->isBusy);
         }
-        runUntilState(mgs, GameState::GAME_PLAYING, "the move ends");
+        // The whole board refills, one tile per 0.05 s.
+        scenario->runUntil([&] { return mgs._gameState == GameState::GAME_PLAYING; }, 1800, "the move ends");
     }
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "battle/AchievementProgress.hpp"
+#include "achievements/AchievementSites.hpp"
 #include "battle/UIElements.hpp"
 #include "board/Block.hpp"
 #include "core/LevelData.hpp"
@@ -19,7 +19,6 @@
 namespace {
 
 using BlockList = GameSystem_3Match::BlockList;
-using Achievement = GPGSIds::Achievement;
 
 constexpr float kSameSpot = 0.00001f;
 
@@ -128,7 +127,7 @@ engine::Routine SpecialActivation::Run(GameSystem_3Match& board, engine::Compone
 
 engine::Routine SpecialActivation::LineBlast(GameSystem_3Match& board, engine::ComponentRef<Block> specBlock,
                                              SpecialBlock kind) {
-    AchievementProgress::TieredStep(Achievement::ACHIEVEMENT_ARROW_DESTROYER, 1);
+    AchievementSites::SpecialTileFired(kind);
     const Block& tile = *specBlock.get();
     const GameSystem_3Match::HeldBlocks blast =
         GameSystem_3Match::hold(BlastList(board, cellX(tile), cellY(tile), kind));
@@ -142,7 +141,7 @@ engine::Routine SpecialActivation::LineBlast(GameSystem_3Match& board, engine::C
 
 engine::Routine SpecialActivation::ColourWipe(GameSystem_3Match& board,
                                               engine::ComponentRef<Block> specBlock) {
-    AchievementProgress::TieredStep(Achievement::ACHIEVEMENT_BULLS_EYE, 1);
+    AchievementSites::SpecialTileFired(SpecialBlock::MATCHED_5);
     const Block& bomb = *specBlock.get();
     const int x = cellX(bomb);
     const int y = cellY(bomb);

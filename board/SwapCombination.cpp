@@ -1,6 +1,6 @@
 #include "board/SwapCombination.hpp"
 
-#include "battle/AchievementProgress.hpp"
+#include "achievements/AchievementProgress.hpp"
 #include "board/Block.hpp"
 #include "board/SpecialActivation.hpp"
 #include "engine/components/animator_component.hpp"

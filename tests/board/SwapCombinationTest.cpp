@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/AchievementProgress.hpp"
+#include "achievements/AchievementProgress.hpp"
 #include "tests/board/BoardFixture.hpp"
 
 namespace {

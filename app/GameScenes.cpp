@@ -2,6 +2,7 @@
 
 #include "app/BattleScene.hpp"
 #include "app/ScenePopups.hpp"
+#include "app/UpgradePages.hpp"
 
 #include <string>
 #include <utility>
@@ -106,6 +107,7 @@ void buildMap(engine::World& world) {
     auto& elements = ui.addComponent<MapUIElements>();
     elements._cashLabel = counter(world, ui, "CashLabel", "icon_cash", -200.0f);
     elements._goldLabel = counter(world, ui, "GoldLabel", "icon_gold", 200.0f);
+    buildUpgradeButtons(world, ui);
 
     buildMapPopups(world, buildSharedPopups(world));
 }

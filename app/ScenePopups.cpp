@@ -1,5 +1,7 @@
 #include "app/ScenePopups.hpp"
 
+#include "app/UpgradePages.hpp"
+
 #include <string>
 
 #include "core/ConfirmPopup.hpp"
@@ -18,9 +20,6 @@
 #include "engine/video/canvas.hpp"
 #include "map/DialogPopup.hpp"
 #include "online/FacebookConnectPopup.hpp"
-#include "upgrades/BusPopup.hpp"
-#include "upgrades/HeroPopup.hpp"
-#include "upgrades/WallPopup.hpp"
 
 namespace app {
 namespace {
@@ -212,16 +211,9 @@ PopupsContainer& buildSharedPopups(engine::World& world) {
 }
 
 void buildMapPopups(engine::World& world, PopupsContainer& popups) {
-    // Every page the map opens can be closed again.
-    auto& bus = hiddenPopup<BusPopup>(world, popups, "BusPopup");
-    closeButton(world, bus, &BusPopup::OnBusPageCloseClick);
-    popups.busPopup = &bus;
-    auto& wall = hiddenPopup<WallPopup>(world, popups, "WallPopup");
-    closeButton(world, wall, &WallPopup::OnButtonCloseClick);
-    popups.wallPopup = &wall;
-    auto& hero = hiddenPopup<HeroPopup>(world, popups, "HeroPopup");
-    closeButton(world, hero, &HeroPopup::OnButtonCloseClick);
-    popups.heroPopup = &hero;
+    buildBusPage(world, popups);
+    buildWallPage(world, popups);
+    buildHeroPage(world, popups);
 
     // The invitation opens by itself on the first map visit: the player must be able to dismiss it.
     auto& invitation = hiddenPopup<FacebookConnectPopup>(world, popups, "FacebookConnectPopup");

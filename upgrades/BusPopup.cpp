@@ -1,7 +1,9 @@
 #include "upgrades/BusPopup.hpp"
 
+#include "core/LevelManager.hpp"
 #include "core/MessagePopup.hpp"
 #include "core/PopupsContainer.hpp"
+#include "upgrades/UpgradePurchase.hpp"
 
 void BusPopup::awake() {
     MessagePopup::RegisterSceneAction(world(), MessagePopup::MessageType::BUS_NEW, *this,
@@ -21,4 +23,15 @@ void BusPopup::show(bool value) {
 void BusPopup::OnBusPageCloseClick() {
     PopupsContainer::PlayPopupSound(PopupsContainer::PopupSound::POPUP_CLOSE);
     show(false);
+}
+
+void BusPopup::OnBusPageClick() {
+    if (!LM) {
+        LM = &LevelManager::Instance();
+    }
+    if (LM->isMapBusy) {
+        return;
+    }
+    UpgradePurchase::PlayClick();
+    show(true);
 }

@@ -12,6 +12,8 @@ class BusPopup : public engine::Component {
 
     // true: the standard opening and `current` BUS_POPUP; false: closes and sets `current` NONE.
     void show(bool value);
+    // The map's bus button: nothing while the map is busy; else the click clip and the opening.
+    void OnBusPageClick();
     // The close button: plays the close clip, then closes the page.
     void OnBusPageCloseClick();
 

@@ -1,7 +1,9 @@
 #include "upgrades/WallPopup.hpp"
 
+#include "core/LevelManager.hpp"
 #include "core/MessagePopup.hpp"
 #include "core/PopupsContainer.hpp"
+#include "upgrades/UpgradePurchase.hpp"
 
 void WallPopup::awake() {
     MessagePopup::RegisterSceneAction(world(), MessagePopup::MessageType::WALL_NEW, *this,
@@ -25,4 +27,15 @@ void WallPopup::show(bool value) {
 void WallPopup::OnButtonCloseClick() {
     PopupsContainer::PlayPopupSound(PopupsContainer::PopupSound::POPUP_CLOSE);
     show(false);
+}
+
+void WallPopup::OnWallPageClick() {
+    if (!LM) {
+        LM = &LevelManager::Instance();
+    }
+    if (LM->isMapBusy) {
+        return;
+    }
+    UpgradePurchase::PlayClick();
+    show(true);
 }

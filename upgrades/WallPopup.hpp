@@ -17,6 +17,8 @@ class WallPopup : public engine::Component {
     // true: the standard opening and `current` WALL_POPUP; false: forgets openWallNumber, closes
     // and sets `current` NONE.
     void show(bool value);
+    // The map's wall button: nothing while the map is busy; else the click clip and the opening.
+    void OnWallPageClick();
     // The close button: plays the close clip, then closes the page.
     void OnButtonCloseClick();
 

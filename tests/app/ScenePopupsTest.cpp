@@ -123,6 +123,7 @@ TEST_F(ScenePopupsTest, EveryPageAndTheInvitationOnTheMapCloseByTheirCloseButton
     struct Case {
         const char* what;
         std::function<engine::GameObject&()> open;
+        const char* closeButton;
     };
     // A page opened by its show(true).
     const auto shown = [](auto& page) -> std::function<engine::GameObject&()> {
@@ -132,21 +133,28 @@ TEST_F(ScenePopupsTest, EveryPageAndTheInvitationOnTheMapCloseByTheirCloseButton
         };
     };
     const Case cases[] = {
-        {"bus page", shown(popups.busPopup)},
-        {"wall page", shown(popups.wallPopup)},
-        {"hero page", shown(popups.heroPopup)},
+        {"bus page", shown(popups.busPopup), "BusPageCloseButton"},
+        {"wall page", shown(popups.wallPopup), "WallPageCloseButton"},
+        // The hero page's object stays active for its health step: its first child shows it.
+        {"hero page",
+         [&]() -> engine::GameObject& {
+             popups.heroPopup->show(true);
+             return *popups.heroPopup->gameObject().child(0);
+         },
+         "HeroPageCloseButton"},
         {"invitation",
          [&]() -> engine::GameObject& {
              popups.fbConnectPopup->setShow(true);
              return popups.fbConnectPopup->gameObject();
-         }},
+         },
+         "CloseButton"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::GameObject& page = c.open();
         scenario.runSeconds(0.5f);
         ASSERT_TRUE(page.activeSelf());
-        scenario.clickButton("CloseButton");
+        scenario.clickButton(c.closeButton);
         scenario.runFrames(2);
         EXPECT_FALSE(page.activeSelf());
         EXPECT_EQ(popups.current, PopupsContainer::PopupType::NONE);

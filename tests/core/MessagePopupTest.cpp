@@ -29,6 +29,11 @@ class MessagePopupTest : public popup_test::PopupTestRun {
         ASSERT_NE(box, nullptr);
     }
 
+    // The hero page shows and hides its children; its own object stays active.
+    static bool pageShown(HeroPopup& page) {
+        EXPECT_TRUE(page.gameObject().activeSelf());
+        return page.isShown() && page.gameObject().child(0)->activeSelf();
+    }
     bool pictureShown() { return box->sprite->gameObject().activeSelf(); }
     bool captionShown() { return box->spriteLabel->gameObject().activeSelf(); }
     void clickPicture() { ASSERT_TRUE(box->sprite->gameObject().getComponent<engine::Button>()->click()); }
@@ -153,11 +158,14 @@ TEST_F(MessagePopupTest, TheWeaponActionOpensTheHeroPageWithTheWeaponInView) {
     EXPECT_EQ(page.heroName, HeroName::HUNTER);
     EXPECT_EQ(page.lastViewedWeapon, "crossbow");
     EXPECT_FALSE(page.doSpring);
-    // The loading overlay covers the 0.25 s until the page opens.
+    // The loading overlay covers the 0.25 s until the page fills itself and the 0.75 s after it.
     EXPECT_TRUE(popups->loadingPopup->gameObject().activeSelf());
-    EXPECT_FALSE(page.gameObject().activeSelf());
+    EXPECT_FALSE(pageShown(page));
     scenario->runSeconds(0.3f);
-    EXPECT_TRUE(page.gameObject().activeSelf());
+    EXPECT_FALSE(pageShown(page));
+    EXPECT_TRUE(popups->loadingPopup->gameObject().activeSelf());
+    scenario->runSeconds(0.8f);
+    EXPECT_TRUE(pageShown(page));
     EXPECT_FALSE(popups->loadingPopup->gameObject().activeSelf());
     EXPECT_EQ(popups->current, PopupType::HERO_POPUP);
 }
@@ -169,7 +177,8 @@ TEST_F(MessagePopupTest, TheHeroPageItselfStaysShutWhileTheMapIsBusy) {
     clickPicture();
     EXPECT_FALSE(box->gameObject().activeSelf());
     scenario->runSeconds(0.5f);
-    EXPECT_FALSE(popups->heroPopup->gameObject().activeSelf());
+    scenario->runSeconds(1.0f);
+    EXPECT_FALSE(pageShown(*popups->heroPopup));
     EXPECT_FALSE(popups->loadingPopup->gameObject().activeSelf());
 }
 

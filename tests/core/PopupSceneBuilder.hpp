@@ -114,7 +114,12 @@ inline void buildTutorialPopup(engine::World& world, PopupsContainer& popups) {
 inline void buildPages(engine::World& world, PopupsContainer& popups) {
     popups.busPopup = &hiddenPopup<BusPopup>(world, popups, "BusPopup");
     popups.wallPopup = &hiddenPopup<WallPopup>(world, popups, "WallPopup");
-    popups.heroPopup = &hiddenPopup<HeroPopup>(world, popups, "HeroPopup");
+    // The hero page's object stays active (it keeps the heroes' health); its children show and hide.
+    engine::GameObject& heroPage = world.createObject("HeroPopup", &popups.gameObject());
+    auto& hero = heroPage.addComponent<HeroPopup>();
+    world.createObject("HeroPageContent", &heroPage);
+    hero.show(false);
+    popups.heroPopup = &hero;
     popups.fbConnectPopup = &hiddenPopup<FacebookConnectPopup>(world, popups, "FacebookConnectPopup");
     auto& dialog = hiddenPopup<DialogPopup>(world, popups, "DialogPopup");
     dialog.actorText = &childLabel(world, dialog.gameObject(), "ActorText");

@@ -36,7 +36,16 @@ struct PopupCase {
     std::function<engine::Component*(PopupsContainer&)> popup;
     // What an opening records; NONE for the popups that record nothing.
     PopupType recorded;
+    // Whether the popup shows: its object active, or for the hero page (whose object stays active
+    // for its health step) its children.
+    bool (*shown)(engine::Component&) = [](engine::Component& popup) {
+        return popup.gameObject().activeSelf();
+    };
 };
+
+bool heroPageShown(engine::Component& page) {
+    return page.gameObject().activeSelf() && page.gameObject().child(0)->activeSelf();
+}
 
 std::vector<PopupCase> popupCases() {
     return {
@@ -45,7 +54,8 @@ std::vector<PopupCase> popupCases() {
         {"wall_page", [](PopupsContainer& p, bool v) { p.wallPopup->show(v); },
          [](PopupsContainer& p) -> engine::Component* { return p.wallPopup.get(); }, PopupType::WALL_POPUP},
         {"hero_page", [](PopupsContainer& p, bool v) { p.heroPopup->show(v); },
-         [](PopupsContainer& p) -> engine::Component* { return p.heroPopup.get(); }, PopupType::HERO_POPUP},
+         [](PopupsContainer& p) -> engine::Component* { return p.heroPopup.get(); }, PopupType::HERO_POPUP,
+         heroPageShown},
         {"tutorial", [](PopupsContainer& p, bool v) { p.tutorialPopup->show(v); },
          [](PopupsContainer& p) -> engine::Component* { return p.tutorialPopup.get(); },
          PopupType::TUTORIAL_POPUP},
@@ -64,7 +74,7 @@ TEST_F(PopupsContainerTest, OpensAtScaleSevenTenthsAndBouncesToOneInThreeTenthsO
     for (const PopupCase& c : popupCases()) {
         engine::Component* popup = c.popup(popups());
         c.show(popups(), true);
-        EXPECT_TRUE(popup->gameObject().activeSelf()) << c.name;
+        EXPECT_TRUE(c.shown(*popup)) << c.name;
         EXPECT_FLOAT_EQ(scaleOf(*popup), 0.7f) << c.name;
         // The tween runs from the next frame, eased out with bounces (not linearly).
         scenario->runFrames(8);
@@ -75,7 +85,7 @@ TEST_F(PopupsContainerTest, OpensAtScaleSevenTenthsAndBouncesToOneInThreeTenthsO
         scenario->runSeconds(0.3f);
         EXPECT_EQ(popup->transform().localScale(), (engine::Vec3{1.0f, 1.0f, 1.0f})) << c.name;
         c.show(popups(), false);
-        EXPECT_FALSE(popup->gameObject().activeSelf()) << c.name;
+        EXPECT_FALSE(c.shown(*popup)) << c.name;
     }
 }
 

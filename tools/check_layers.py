@@ -36,8 +36,9 @@ ALLOWED = {
     "board": {"engine", "core", "battle", "achievements"},
     "map": {"engine", "core"},
     # The upgrade pages show the hero's health and experience by rank from the battle's hero
-    # formulas, and they open on the map and count its currency counters down on a purchase.
-    "upgrades": {"engine", "core", "battle", "map"},
+    # formulas, and they open on the map and count its currency counters down on a purchase; their
+    # purchases of weapons, strikes and walls count achievement progress through the catalogue.
+    "upgrades": {"engine", "core", "battle", "map", "achievements"},
     "online": {"engine", "core"},
     "achievements": {"engine", "core"},
     # The application assembles every scene.

@@ -83,8 +83,11 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
              return std::string();
          }},
     };
-    const std::map<std::string, bool*> switches = {
-        {"--headless", &o.headless}, {"--help", &o.help}, {"-h", &o.help}, {"--version", &o.version}};
+    const std::map<std::string, bool*> switches = {{"--headless", &o.headless},
+                                                   {"--bot", &o.bot},
+                                                   {"--help", &o.help},
+                                                   {"-h", &o.help},
+                                                   {"--version", &o.version}};
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
@@ -130,6 +133,7 @@ std::string commandLineHelp() {
            "  --save-dir DIR      where progress is saved (default: $XDG_DATA_HOME/puzzle-defence)\n"
            "  --settings FILE     the settings file (default: <data>/settings.json)\n"
            "  --screenshot FILE   write the last frame as PNG\n"
+           "  --bot               let a bot play the battles by touch (headless or in the window)\n"
            "  --log-level LEVEL   debug, info, warning or error (default: info)\n"
            "  --log-file FILE     also write the log to FILE\n"
            "  --help              show this text\n"

@@ -24,6 +24,7 @@ struct CommandLine {
     std::string logLevel = "info";
     std::string logFile;
     std::string screenshot;  // PNG written from the last frame
+    bool bot = false;        // a bot plays the battles through touch input
     bool help = false;
     bool version = false;
 };

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 
+#include "app/BattleBot.hpp"
 #include "app/GameScenes.hpp"
 #include "core/LevelManager.hpp"
 #include "engine/assets/asset_manifest_loader.hpp"
@@ -163,6 +165,11 @@ int runGame(const CommandLine& options) {
         std::cerr << "game: the first scene is missing" << std::endl;
         return kExitConfig;
     }
+
+    // The bot plays through the same touches a player makes; its ties follow the run's seed.
+    std::optional<BattleBot> bot;
+    if (options.bot)
+        bot.emplace(engine, BattleBot::Options{.seed = engine::RandomStreams::seed()});
 
     engine::FixedStepRunner runner(engine);
     const std::int64_t frameLimit =

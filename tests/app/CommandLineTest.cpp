@@ -5,10 +5,12 @@
 using app::parseCommandLine;
 
 TEST(CommandLine, ReadsEveryFlag) {
-    auto r = parseCommandLine({"--headless", "--frames", "10", "--seed=42", "--data", "d", "--save-dir", "s",
-                               "--settings", "x.json", "--log-level", "debug", "--screenshot", "o.png"});
+    auto r =
+        parseCommandLine({"--headless", "--frames", "10", "--seed=42", "--data", "d", "--save-dir", "s",
+                          "--settings", "x.json", "--log-level", "debug", "--screenshot", "o.png", "--bot"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
+    EXPECT_TRUE(r.options.bot);
     EXPECT_EQ(r.options.frames, 10);
     EXPECT_EQ(r.options.seed, 42u);
     EXPECT_EQ(r.options.dataDir, "d");
@@ -58,7 +60,7 @@ TEST(CommandLine, RefusesOutOfRangeNumbersAndEmptyPathsNamingTheFlag) {
 TEST(CommandLine, HelpListsTheFlags) {
     const std::string help = app::commandLineHelp();
     for (const char* flag : {"--headless", "--frames", "--seed", "--data", "--save-dir", "--settings",
-                             "--log-level", "--screenshot", "--help", "--version"}) {
+                             "--log-level", "--screenshot", "--bot", "--help", "--version"}) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
 }

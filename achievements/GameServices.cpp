@@ -2,27 +2,63 @@
 
 #include <memory>
 
+#include "achievements/AchievementPush.hpp"
+#include "achievements/GPGSIds.hpp"
+#include "engine/config/settings.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/log/log.hpp"
+#include "engine/platform/offline_game_services.hpp"
+
 namespace {
 
-struct ClientState {
-    GameServices::SignInBackend backend;
-    bool authenticated = false;
-};
+using Achievement = GPGSIds::Achievement;
 
-ClientState& client() {
-    static ClientState state;
-    return state;
-}
-
-// The local stand-in: the player of this device is always signed in.
-void localSignIn(engine::Component& owner, GameServices::SignInDone done) {
-    owner.invoke("GameServicesLocalSignIn", 0.0f, [done] { done(true); });
+bool& authenticated() {
+    static bool signedIn = false;
+    return signedIn;
 }
 
 }  // namespace
 
-void GameServices::SetSignInBackend(SignInBackend backend) {
-    client().backend = std::move(backend);
+std::vector<engine::LocalGameServices::Slot> GameServices::ServiceSlots(const engine::Settings& settings) {
+    const GPGSIds::ServiceIds read = GPGSIds::ReadServiceIds(settings);
+    std::vector<engine::LocalGameServices::Slot> slots;
+    for (const auto& [achievement, ids] : read.ids) {
+        const GPGSIds::AchievementType type = GPGSIds::TypeOf(achievement);
+        const bool counted =
+            type == GPGSIds::AchievementType::INCREMENT || type == GPGSIds::AchievementType::MULTI_INCREMENT;
+        const auto& goals = GPGSIds::GoalsOf(achievement);
+        for (std::size_t tier = 0; tier < ids.size(); ++tier) {
+            std::int32_t total = counted ? goals[tier] : 0;
+            if (achievement == Achievement::ACHIEVEMENT_MILLIONAIRE) {
+                total /= goldPerServiceStep;
+            }
+            slots.push_back({ids[tier], total});
+        }
+    }
+    return slots;
+}
+
+std::shared_ptr<engine::GameServicesClient> GameServices::MakeClient(const engine::Settings& settings,
+                                                                     const std::filesystem::path& saveDir) {
+    const std::string choice = settings.getString(clientSetting).valueOr("local");
+    if (choice == "offline") {
+        return std::make_shared<engine::OfflineGameServices>();
+    }
+    if (choice != "local") {
+        engine::logWarning() << clientSetting << " \"" << choice << "\" is no client: the local one is used";
+    }
+    return std::make_shared<engine::LocalGameServices>(saveDir.empty() ? saveDir : saveDir / localFileName,
+                                                       ServiceSlots(settings));
+}
+
+engine::GameServicesClient& GameServices::Client() {
+    engine::Engine& running = engine::Engine::current();
+    if (engine::GameServicesClient* client = running.service<engine::GameServicesClient>()) {
+        return *client;
+    }
+    engine::installGameServicesClient(running, MakeClient(engine::Settings::current(), {}));
+    return *running.service<engine::GameServicesClient>();
 }
 
 void GameServices::Authenticate(engine::Component& owner, SignInDone done, float timeLimitSeconds) {
@@ -39,21 +75,24 @@ void GameServices::Authenticate(engine::Component& owner, SignInDone done, float
             return;
         }
         attempt->answered = true;
-        client().authenticated = success;
+        authenticated() = success;
         attempt->done(success);
     };
     owner.invoke("GameServicesSignInLimit", timeLimitSeconds, [answer] { answer(false); });
-    if (client().backend) {
-        client().backend(owner, answer);
-    } else {
-        localSignIn(owner, answer);
-    }
+    Client().signIn(answer);
 }
 
 bool GameServices::IsAuthenticated() {
-    return client().authenticated;
+    if (!authenticated()) {
+        return false;
+    }
+    engine::Engine* running = engine::Engine::currentOrNull();
+    engine::GameServicesClient* client =
+        running != nullptr ? running->service<engine::GameServicesClient>() : nullptr;
+    return client != nullptr && client->isSignedIn();
 }
 
 void GameServices::Reset() {
-    client() = ClientState{};
+    authenticated() = false;
+    AchievementPush::Reset();
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "achievements/GameServices.hpp"
 #include "app/BattleBot.hpp"
 #include "app/GameScenes.hpp"
 #include "core/LevelManager.hpp"
@@ -151,6 +152,7 @@ int runGame(const CommandLine& options) {
     // A window opens links in the browser; a headless run only records them.
     if (!headless)
         engine.setService<engine::LinkOpener>(std::make_shared<engine::SystemLinkOpener>());
+    engine::installGameServicesClient(engine, GameServices::MakeClient(engine::Settings::current(), saveDir));
 
     engine::SdlAudioOptions audioOptions;
     audioOptions.dataDirectory = dataDir;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "achievements/GPGSAuthenticate.hpp"
+#include "achievements/GameAchievementServices.hpp"
 #include "core/EncryptedPlayerPrefs.hpp"
 #include "core/LevelData.hpp"
 #include "core/MapLevelData.hpp"
@@ -109,7 +110,9 @@ void buildMap(engine::World& world) {
     elements._goldLabel = counter(world, ui, "GoldLabel", "icon_gold", 200.0f);
     buildUpgradeButtons(world, ui);
 
-    buildMapPopups(world, buildSharedPopups(world));
+    PopupsContainer& popups = buildSharedPopups(world);
+    buildMapPopups(world, popups);
+    buildAchievements(world, ui, popups, elements._cashLabel);
 }
 
 void buildBattle(engine::World& world) {
@@ -180,6 +183,7 @@ void installGameServices(engine::Engine& engine, std::shared_ptr<engine::Prefere
     EncryptedPlayerPrefs::InstallStore(store);
     PlayerPrefs::InstallStore(std::move(store));
     engine.setService(std::make_shared<engine::Localization>(engine::Resources::dataDir() / "localization"));
+    GameAchievementServices::Install(engine);
 }
 
 }  // namespace app

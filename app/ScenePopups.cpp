@@ -4,6 +4,10 @@
 
 #include <string>
 
+#include "achievements/Achievement.hpp"
+#include "achievements/AchievementsPopup.hpp"
+#include "achievements/GPGSAuthenticate.hpp"
+#include "achievements/GPGSIds.hpp"
 #include "core/ConfirmPopup.hpp"
 #include "core/InternetChecker.hpp"
 #include "core/LoadingPopup.hpp"
@@ -236,6 +240,121 @@ void buildMapPopups(engine::World& world, PopupsContainer& popups) {
     engine::Label& line = childLabel(world, dialog.gameObject(), "ActorText", -400.0f);
     dialog.actorText = &line;
     popups.dialogPopup = &dialog;
+}
+
+namespace {
+
+constexpr float kAchievementRowSpacing = 160.0f;
+
+engine::ObjectHandle rowSprite(engine::World& world, engine::GameObject& parent, const char* name,
+                               const char* spriteName, engine::Vec3 position, int depth = 0) {
+    engine::GameObject& object = world.createObject(name, &parent);
+    object.transform().setLocalPosition(position);
+    auto& sprite = object.addComponent<engine::Sprite>();
+    sprite.setSpriteName(spriteName);
+    sprite.setDepth(depth);
+    return object.handle();
+}
+
+// One row: backgrounds, four stars, texts, the claim button with its reward and cash icon, the
+// check mark and the bouncing claim marker.
+Achievement& achievementRow(engine::World& world, engine::GameObject& list, AchievementsPopup& popup,
+                            GPGSIds::Achievement achievement, int index) {
+    const std::string key(GPGSIds::Name(achievement));
+    engine::GameObject& object = world.createObject(key, &list);
+    object.transform().setLocalPosition({0.0f, -kAchievementRowSpacing * static_cast<float>(index), 0.0f});
+    auto& row = object.addComponent<Achievement>();
+    row.name = achievement;
+    row.normalBg = rowSprite(world, object, "NormalBg", "achievement_row", {}, -2);
+    row.rewardBg = rowSprite(world, object, "RewardBg", "achievement_row_reward", {}, -1);
+    for (std::size_t star = 0; star < row.stars.size(); ++star) {
+        const float x = star < 3 ? -270.0f + 50.0f * static_cast<float>(star) : -220.0f;
+        engine::ObjectHandle sprite = rowSprite(world, object, ("Star" + std::to_string(star)).c_str(),
+                                                Achievement::emptyStar, {x, 40.0f, 0.0f});
+        row.stars[star] = sprite->getComponent<engine::Sprite>();
+    }
+    // A one-tier row shows its single star, a three-tier row its three.
+    const bool tiered = GPGSIds::IsTiered(achievement);
+    for (std::size_t star = 0; star < row.stars.size(); ++star) {
+        row.stars[star]->gameObject().setActive(tiered ? star < 3 : star == 3);
+    }
+    std::string lower = key;
+    for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    engine::Label& title = childLabel(world, object, "Title", 40.0f);
+    engine::Label& description = childLabel(world, object, "Description", 0.0f);
+    title.setWrapWidth(360);
+    description.setWrapWidth(360);
+    title.setText(lower + "_title");
+    description.setText(lower + "_desc");
+    if (!tiered) {
+        localize(title, lower + "_title");
+        localize(description, lower + "_desc");
+    }
+    row.title = &title;
+    row.description = &description;
+    row.goal = &childLabel(world, object, "Goal", -40.0f);
+
+    engine::GameObject& claim = world.createObject("ClaimButton", &object);
+    claim.transform().setLocalPosition({230.0f, 0.0f, 0.0f});
+    claim.addComponent<engine::Sprite>().setSpriteName("cashButton");
+    claim.addComponent<engine::Button>().addClickHandler(
+        [popupRef = engine::ComponentRef<AchievementsPopup>(&popup),
+         rowRef = engine::ComponentRef<Achievement>(&row)](engine::Button&) {
+            AchievementsPopup* live = popupRef.get();
+            Achievement* clicked = rowRef.get();
+            if (live != nullptr && clicked != nullptr) {
+                live->OnClaimRewardClick(*clicked);
+            }
+        });
+    row.claimButton = claim.handle();
+    row.reward = &childLabel(world, claim, "Reward", 0.0f);
+    row.cashIcon = rowSprite(world, claim, "CashIcon", "icon_cash", {-60.0f, 0.0f, 0.0f});
+    row.checkIcon = rowSprite(world, claim, "CheckIcon", "ui_check", {});
+    row.rewardAvailable =
+        rowSprite(world, object, "RewardAvailable", "new_marker", Achievement::markerRest, 1);
+    return row;
+}
+
+}  // namespace
+
+void buildAchievementsPopup(engine::World& world, PopupsContainer& popups, GPGSAuthenticate& badge) {
+    auto& popup = hiddenPopup<AchievementsPopup>(world, popups, "AchievementsPopup");
+    popup.gpgs = &badge;
+    backdrop(world, popup.gameObject(), 700, 1200);
+    engine::GameObject& view = world.createObject("ScrollView", &popup.gameObject());
+    view.transform().setLocalPosition({0.0f, 400.0f, 0.0f});
+    auto& scroll = view.addComponent<engine::ScrollView>();
+    scroll.setMovement(engine::ScrollMovement::Vertical);
+    popup.scrollView = &scroll;
+    int index = 0;
+    for (GPGSIds::Achievement achievement : GPGSIds::All()) {
+        popup.achievements.push_back(&achievementRow(world, view, popup, achievement, index++));
+    }
+    closeButton(world, popup, &AchievementsPopup::OnButtonCloseClick);
+    engine::GameObject& service = popupButton(world, popup.gameObject(), "GplayButton", "ui_button",
+                                              {0.0f, -540.0f, 0.0f}, popup, &AchievementsPopup::OnGplayClick);
+    localize(childLabel(world, service, "Caption"), "achievements");
+    popups.achievementsPopup = &popup;
+}
+
+void buildAchievements(engine::World& world, engine::GameObject& mapUi, PopupsContainer& popups,
+                       engine::ComponentRef<NumberLabel> cashCounter) {
+    engine::GameObject& button = world.createObject("AchievementsButton", &mapUi);
+    button.transform().setLocalPosition({-280.0f, 440.0f, 0.0f});
+    button.addComponent<engine::Sprite>().setSpriteName("achievements_button");
+    auto& badge = button.addComponent<GPGSAuthenticate>();
+    button.addComponent<engine::Button>().addClickHandler(
+        [ref = engine::ComponentRef<GPGSAuthenticate>(&badge)](engine::Button&) {
+            if (GPGSAuthenticate* live = ref.get()) {
+                live->OnAchivementsButtonClick();
+            }
+        });
+    engine::ObjectHandle marker =
+        rowSprite(world, button, "AchAvailable", "ui_badge", GPGSAuthenticate::badgeRest, 1);
+    marker->setActive(false);
+    badge.achAvailable = marker;
+    buildAchievementsPopup(world, popups, badge);
+    popups.achievementsPopup->cashCounter = std::move(cashCounter);
 }
 
 }  // namespace app

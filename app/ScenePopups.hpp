@@ -2,10 +2,15 @@
 // The shared popups of the game's scenes, wired to the scene's PopupsContainer the way the
 // layouts wire them. Every popup starts hidden.
 
+#include "engine/core/handle.hpp"
+
 namespace engine {
+class GameObject;
 class World;
-}
+}  // namespace engine
 class PopupsContainer;
+class GPGSAuthenticate;
+class NumberLabel;
 
 namespace app {
 
@@ -16,5 +21,13 @@ PopupsContainer& buildSharedPopups(engine::World& world);
 // The map's own popups on the container: the upgrade pages, the social invitation and the story
 // dialog.
 void buildMapPopups(engine::World& world, PopupsContainer& popups);
+
+// The achievements popup with one row per achievement; `badge` is the map's achievements button.
+void buildAchievementsPopup(engine::World& world, PopupsContainer& popups, GPGSAuthenticate& badge);
+
+// The map's achievements button with its new-reward badge, and the achievements popup whose claims
+// count on `cashCounter`.
+void buildAchievements(engine::World& world, engine::GameObject& mapUi, PopupsContainer& popups,
+                       engine::ComponentRef<NumberLabel> cashCounter);
 
 }  // namespace app

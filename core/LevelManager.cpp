@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/AchievementServices.hpp"
 #include "core/AudioManager.hpp"
 #include "core/EncryptedPlayerPrefs.hpp"
 #include "core/GameManager.hpp"
@@ -374,4 +375,18 @@ std::int32_t LevelManager::GetGoldRewardForVideo(std::int32_t lastLevel) {
 
 std::int32_t LevelManager::GetSkullmintRewardForVideo(std::int32_t lastLevel) {
     return runningSumReward(lastLevel, 1.958f, 0.030930769f, 2);
+}
+
+// --- achievements -------------------------------------------------------------------------------
+
+void LevelManager::SendGoogleAchievements() {
+    if (AchievementServices* achievements = engine().service<AchievementServices>()) {
+        achievements->SendGoogleAchievements();
+    }
+}
+
+void LevelManager::InitialCheckAchievements(bool isFB) {
+    if (AchievementServices* achievements = engine().service<AchievementServices>()) {
+        achievements->InitialCheckAchievements(isFB);
+    }
 }

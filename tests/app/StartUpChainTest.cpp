@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "achievements/GameServices.hpp"
@@ -19,6 +20,7 @@
 #include "engine/log/capturing_log_sink.hpp"
 #include "map/MapUIElements.hpp"
 #include "tests/support/GameRunFixture.hpp"
+#include "tests/support/ScriptedGameServices.hpp"
 
 namespace {
 
@@ -68,23 +70,20 @@ TEST_F(StartUpChainTest, SplashThenPreloaderThenMapWithTheManagerMadeOnlyThere) 
 TEST_F(StartUpChainTest, ASilentOrFailingSignInStillReachesTheMap) {
     struct Case {
         const char* what;
-        GameServices::SignInBackend backend;
+        bool refuses;     // else the service never answers
         float reachedBy;  // seconds after the preloader started
     };
     const Case cases[] = {
-        {"never answers", [](engine::Component&, GameServices::SignInDone) {},
-         GameServices::signInTimeLimitSeconds + 0.1f},
-        {"refuses",
-         [](engine::Component& owner, GameServices::SignInDone done) {
-             owner.invoke("refuse", 0.5f, [done] { done(false); });
-         },
-         0.6f},
+        {"never answers", false, GameServices::signInTimeLimitSeconds + 0.1f},
+        {"refuses", true, 0.6f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::Scenario run;
         test_support::installGame(run.engine(), store);
-        GameServices::SetSignInBackend(c.backend);
+        auto client = std::make_shared<test_support::ScriptedGameServices>();
+        client->signInOutcome = test_support::ScriptedGameServices::Outcome::Hold;
+        engine::installGameServicesClient(run.engine(), client);
         engine::CapturingLogSink log;
         run.startScene(app::kFirstScene);
         run.runUntil([&] { return run.engine().activeSceneName() == "_preloader"; }, 400, "preloader");
@@ -93,6 +92,10 @@ TEST_F(StartUpChainTest, ASilentOrFailingSignInStillReachesTheMap) {
         run.runSeconds(c.reachedBy - 0.3f);
         EXPECT_EQ(run.engine().activeSceneName(), "_preloader");
         EXPECT_EQ(engine::findObject(run.world(), "_GameManager"), nullptr);
+        if (c.refuses) {
+            ASSERT_EQ(client->held().size(), 1u);
+            client->answer(client->held().front(), false);
+        }
         run.runUntil([&] { return run.engine().activeSceneName() == "_map"; }, 2000, "map");
         EXPECT_LE(run.clock().time() - preloaderAt, c.reachedBy);
         EXPECT_TRUE(log.contains("Authentication error"));
@@ -104,13 +107,15 @@ TEST_F(StartUpChainTest, ASilentOrFailingSignInStillReachesTheMap) {
 TEST_F(StartUpChainTest, ALateAnswerAfterTheTimeLimitIsIgnored) {
     engine::Scenario run;
     test_support::installGame(run.engine(), store);
-    GameServices::SignInDone late;
-    GameServices::SetSignInBackend([&](engine::Component&, GameServices::SignInDone done) { late = done; });
+    auto client = std::make_shared<test_support::ScriptedGameServices>();
+    client->signInOutcome = test_support::ScriptedGameServices::Outcome::Hold;
+    engine::installGameServicesClient(run.engine(), client);
     engine::CapturingLogSink log;
     run.startScene("_preloader");
     run.runUntil([&] { return run.engine().activeSceneName() == "_map"; }, 2000, "map");
-    ASSERT_TRUE(late);
-    late(true);
+    ASSERT_EQ(client->held().size(), 1u);
+    client->answer(client->held().front(), true);
+    run.runFrames(2);
     EXPECT_FALSE(GameServices::IsAuthenticated());
     EXPECT_EQ(log.count("Authentication error"), 1u);
     EXPECT_FALSE(log.contains("Authenticated"));

@@ -116,6 +116,10 @@ def _map():
         ("StarEmpty", "star", "#5F6368", "#9AA0A6", 48, 48, ""),
         ("cashButton", "roundrect", "#2E7D32", "#A5D6A7", 200, 72, ""),
         ("goldButton", "roundrect", "#B8860B", "#FFE082", 200, 72, ""),
+        # Achievements: a row's plain and claimable backgrounds, and the map's button.
+        ("achievement_row", "roundrect", pal.PANEL[0], pal.PANEL[1], 640, 150, ""),
+        ("achievement_row_reward", "roundrect", "#B8860B", "#FFE082", 640, 150, ""),
+        ("achievements_button", "star", "#FFC107", "#FFF3C4", 96, 96, ""),
     ]
 
 

@@ -227,6 +227,8 @@ TEXTS = {
     "equip": "Equip",
     "equipped": "Equipped",
     "early_access": "Early access",
+    "in_use": "In use",
+    "outdated": "Outdated",
     "kills": "Kills",
     "buy_wall": "Buy wall",
     "free_rewards": "Free rewards",

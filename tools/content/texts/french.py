@@ -227,6 +227,8 @@ TEXTS = {
     "equip": "Équiper",
     "equipped": "Équipé",
     "early_access": "Accès anticipé",
+    "in_use": "En service",
+    "outdated": "Dépassé",
     "kills": "Éliminations",
     "buy_wall": "Acheter un mur",
     "free_rewards": "Récompenses gratuites",

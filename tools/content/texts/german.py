@@ -227,6 +227,8 @@ TEXTS = {
     "equip": "Ausrüsten",
     "equipped": "Ausgerüstet",
     "early_access": "Frühzugang",
+    "in_use": "In Gebrauch",
+    "outdated": "Veraltet",
     "kills": "Kills",
     "buy_wall": "Mauer kaufen",
     "free_rewards": "Gratis-Belohnungen",

@@ -227,6 +227,8 @@ TEXTS = {
     "equip": "Equipaggia",
     "equipped": "Equipaggiato",
     "early_access": "Accesso anticipato",
+    "in_use": "In uso",
+    "outdated": "Superato",
     "kills": "Uccisioni",
     "buy_wall": "Compra muro",
     "free_rewards": "Premi gratis",

@@ -109,6 +109,8 @@ SCENE_KEYS = [
     ("equip", "", "weapon card equip button"),
     ("equipped", "", "weapon card equipped mark"),
     ("early_access", "", "early-access button caption"),
+    ("in_use", "", "wall card mark of the wall in use"),
+    ("outdated", "", "wall card mark of a wall below the one in use"),
     ("kills", "", "hero page kill counter caption"),
     ("buy_wall", "", "end popup button to buy a spare wall"),
     ("free_rewards", "", "rewards and settings popup: free rewards page title"),

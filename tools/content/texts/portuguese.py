@@ -227,6 +227,8 @@ TEXTS = {
     "equip": "Equipar",
     "equipped": "Equipado",
     "early_access": "Acesso antecipado",
+    "in_use": "Em uso",
+    "outdated": "Ultrapassado",
     "kills": "Abates",
     "buy_wall": "Comprar muro",
     "free_rewards": "Prêmios grátis",

@@ -227,6 +227,8 @@ TEXTS = {
     "equip": "Equipar",
     "equipped": "Equipado",
     "early_access": "Acceso anticipado",
+    "in_use": "En uso",
+    "outdated": "Superado",
     "kills": "Bajas",
     "buy_wall": "Comprar muro",
     "free_rewards": "Premios gratis",

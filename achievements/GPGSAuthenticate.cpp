@@ -42,6 +42,8 @@ void GPGSAuthenticate::Authenticate(engine::Component& owner, bool loadsMap) {
             if (onMap(running)) {
                 playMapClick();
                 AchievementsPopup::Open(running.world());
+                // What waited for the service goes now.
+                LevelManager::Instance().SendGoogleAchievements();
             }
             engine::Log::info("Authenticated");
         } else {

@@ -26,8 +26,8 @@ class GPGSAuthenticate : public engine::Component {
     // Clears `init` of the loaded scene's component; nothing where the scene has none.
     static void RefreshBadge();
 
-    // Signs the local user in on behalf of `owner`. On success on the map the click sounds and the
-    // achievements popup opens; the result is logged. Only the preloader's own sign-in
+    // Signs the local user in on behalf of `owner`. On success on the map the click sounds, the
+    // achievements popup opens and the push runs; the result is logged. Only the preloader's own sign-in
     // (`loadsMap`) goes on to load "_map", so a late answer never leaves another scene.
     static void Authenticate(engine::Component& owner, bool loadsMap);
 

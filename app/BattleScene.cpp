@@ -8,7 +8,9 @@
 #include "battle/Hatch.hpp"
 #include "battle/HeroQueue.hpp"
 #include "battle/MainGameSystem.hpp"
+#include "battle/MonsterAttack.hpp"
 #include "battle/MonsterQueue.hpp"
+#include "battle/PowerStrike.hpp"
 #include "battle/UIElements.hpp"
 #include "board/BoardTemplates.hpp"
 #include "board/GameSystem_3Match.hpp"
@@ -191,15 +193,41 @@ void buildBattleScene(engine::World& world) {
     ui._descriptLabel = &label(descript, "", 48);
     descript.addComponent<engine::AnimatorComponent>("DescriptLabel");
 
-    // The strip between field and board: the power-strike gauges and the wall button.
+    // The strip between field and board: the power-strike buttons, each holding the gauge of one
+    // colour, and the wall button.
     engine::GameObject& strip = place(world, "PowerStrip", root, 0.0f, kStripY);
-    const char* gauges[] = {"BluePowerGauge", "RedPowerGauge", "GreenPowerGauge", "PurplePowerGauge",
-                            "OrangePowerGauge"};
-    engine::ObjectHandle* gaugeFields[] = {&ui.BluePowerGauge, &ui.RedPowerGauge, &ui.GreenPowerGauge,
-                                           &ui.PurplePowerGauge, &ui.OrangePowerGauge};
+    struct StrikeButton {
+        const char* name;
+        const char* gauge;
+        engine::ObjectHandle UIElements::*field;
+        const char* icon;
+    };
+    const StrikeButton strikes[] = {
+        {"MinigunStrike", "RedPowerGauge", &UIElements::RedPowerGauge, "ps_minigun"},
+        {"MedkitStrike", "GreenPowerGauge", &UIElements::GreenPowerGauge, "ps_medkit"},
+        {"FireStrike", "OrangePowerGauge", &UIElements::OrangePowerGauge, "ps_flamethrower"},
+        {"IceStrike", "BluePowerGauge", &UIElements::BluePowerGauge, "ps_icethrower"},
+        {"LauncherStrike", "PurplePowerGauge", &UIElements::PurplePowerGauge, "ps_launcher"},
+    };
     for (int i = 0; i < 5; ++i) {
-        *gaugeFields[i] =
-            place(world, gauges[i], strip, -140.0f + 80.0f * static_cast<float>(i), 0.0f).handle();
+        const StrikeButton& spec = strikes[i];
+        engine::GameObject& object =
+            place(world, spec.name, strip, -140.0f + 80.0f * static_cast<float>(i), 0.0f);
+        auto& strike = object.addComponent<PowerStrike>();
+        strike.emptyBar = &sprite(object, spec.icon, 64, 64, 0);
+        engine::GameObject& gauge = place(world, spec.gauge, object, 0.0f, 0.0f);
+        ui.*spec.field = gauge.handle();
+        strike.bar = &sprite(gauge, "exp_bar", 56, 8, 1);
+        strike.bar->setFillAmount(0.0f);
+        sprite(place(world, "full", object, 0.0f, 0.0f), "ps_full", 64, 64, 2).setFillAmount(0.0f);
+        engine::GameObject& badge = place(world, "RankBadge", object, 24.0f, 24.0f);
+        sprite(badge, "ui_badge", 24, 24, 3);
+        strike.rank = &label(place(world, "Rank", badge, 0.0f, 0.0f), "", 16);
+        badge.setActive(false);
+        button(object).addClickHandler([ref = engine::ComponentRef<PowerStrike>(&strike)](engine::Button&) {
+            if (PowerStrike* live = ref.get())
+                live->OnButtonClick();
+        });
     }
     engine::GameObject& wallButton = place(world, "SetWall", strip, -300.0f, 0.0f);
     sprite(wallButton, "wall_button", 64, 64);
@@ -235,6 +263,13 @@ void buildBattleScene(engine::World& world) {
     ui.damageMultiply = multiply.handle();
     engine::GameObject& pause = place(world, "PauseButton", hud, 320.0f, 470.0f);
     sprite(pause, "pause_button", 64, 64);
+
+    // Damage labels are drawn over the actors; the red flash of a monster's hit over the field.
+    place(world, "drawAfter", root, 0.0f, 0.0f);
+    engine::GameObject& flash =
+        place(world, MonsterAttack::kFlashObjectName, root, 0.0f, (kFieldBottomY + kFieldTopY) / 2.0f);
+    sprite(flash, "ui_panel", engine::kCanvasWidth, static_cast<int>(kFieldTopY - kFieldBottomY), 30)
+        .setColor({1.0f, 0.0f, 0.0f, 0.0f});
 
     // The hatch over everything at the start of a mission.
     engine::GameObject& hatchObject = place(world, "Hatch", root, 0.0f, 0.0f);

@@ -167,7 +167,7 @@ void buildBattle(engine::World& world) {
         clips.comboSounds.push_back("combo" + std::to_string(combo));
     }
     buildBattleScene(world);
-    buildSharedPopups(world);
+    buildBattlePopups(world, buildSharedPopups(world));
 }
 
 }  // namespace

@@ -8,10 +8,15 @@
 #include "achievements/AchievementsPopup.hpp"
 #include "achievements/GPGSAuthenticate.hpp"
 #include "achievements/GPGSIds.hpp"
+#include "battle/GameEndPopup.hpp"
+#include "battle/HeroItem.hpp"
+#include "battle/PausePopup.hpp"
+#include "battle/ReviveButton.hpp"
 #include "core/ConfirmPopup.hpp"
 #include "core/InternetChecker.hpp"
 #include "core/LoadingPopup.hpp"
 #include "core/MessagePopup.hpp"
+#include "core/NumberLabel.hpp"
 #include "core/PopupsContainer.hpp"
 #include "core/SliderButton.hpp"
 #include "core/TutorialPopup.hpp"
@@ -20,6 +25,7 @@
 #include "engine/ui/click_area.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "engine/ui/slider.hpp"
 #include "engine/ui/sprite.hpp"
 #include "engine/video/canvas.hpp"
 #include "map/DialogPopup.hpp"
@@ -201,7 +207,163 @@ void buildTutorialPopup(engine::World& world, PopupsContainer& popups) {
     popups.tutorialPopup = &tutorial;
 }
 
+// A counting label of the end popup.
+engine::ComponentRef<NumberLabel> resultCounter(engine::World& world, engine::GameObject& parent,
+                                                const char* name, float x, float y) {
+    engine::GameObject& object = world.createObject(name, &parent);
+    object.transform().setLocalPosition({x, y, 0.0f});
+    auto& text = object.addComponent<engine::Label>();
+    text.setText("0");
+    text.setFontSize(28);
+    text.setEffect(engine::LabelEffect::Outline);
+    return &object.addComponent<NumberLabel>();
+}
+
+// A button of the end popup with its caption.
+template <class Handler>
+engine::Label& endPopupButton(engine::World& world, GameEndPopup& popup, engine::GameObject& parent,
+                              const char* name, engine::Vec3 position, Handler handler) {
+    engine::GameObject& button = popupButton(world, parent, name, "ui_button", position, popup, handler);
+    return childLabel(world, button, "Caption");
+}
+
+void buildHeroRows(engine::World& world, GameEndPopup& popup) {
+    engine::GameObject& rows = world.createObject("HeroesGrid", &popup.gameObject());
+    rows.transform().setLocalPosition({0.0f, 240.0f, 0.0f});
+    for (HeroName name : {HeroName::BOB, HeroName::HUNTER, HeroName::CRASHGIRL}) {
+        const std::string heroName = EnumLowerName(name);
+        engine::GameObject& row = world.createObject("HeroItem_" + heroName, &rows);
+        auto& item = row.addComponent<HeroItem>();
+        item.heroName = name;
+        item.gameEndPopup = &popup;
+        const auto picture = [&](const char* child, std::string spriteName, float x) {
+            engine::GameObject& object = world.createObject(child, &row);
+            object.transform().setLocalPosition({x, 0.0f, 0.0f});
+            auto& sprite = object.addComponent<engine::Sprite>();
+            sprite.setSpriteName(std::move(spriteName));
+            return engine::ComponentRef<engine::Sprite>(&sprite);
+        };
+        item.plankSprite = picture("Plank", "ui_panel", 0.0f);
+        item.ringSprite = picture("Ring", "wave_back", -200.0f);
+        item.avatarSprite = picture("Avatar", "avatar_" + heroName, -200.0f);
+        item.crossSprite = picture("Cross", "wave_cross", -200.0f);
+        item.rankBar = picture("RankBar", "exp_bar", 0.0f);
+        item.hpBar = picture("HpBar", "hp_bar", 0.0f);
+        item.nameLabel = &childLabel(world, row, "Name", 40.0f);
+        item.nameLabel->setText(std::string(EnumName(name)));
+        item.rankLabel = &childLabel(world, row, "Rank", 0.0f);
+        item.hpLabel = &childLabel(world, row, "Hp", -40.0f);
+        item.expLabel = resultCounter(world, row, "Exp", 180.0f, 0.0f);
+        engine::GameObject& levelUp = world.createObject("LevelUp", &row);
+        levelUp.addComponent<engine::Sprite>().setSpriteName("level_up");
+        levelUp.setActive(false);
+        item.levelUpGo = levelUp.handle();
+        row.setActive(false);
+        popup.heroesItems.emplace_back(&item);
+    }
+}
+
+void buildGameEndPopup(engine::World& world, PopupsContainer& popups) {
+    auto& popup = hiddenPopup<GameEndPopup>(world, popups, "GameEndPopup");
+    engine::GameObject& root = popup.gameObject();
+    popup.gameBg = &backdrop(world, root, 640, 1000);
+    popup.popupTitleLabel = &childLabel(world, root, "Title", 440.0f);
+    engine::GameObject& subtitle = world.createObject("Subtitle", &root);
+    popup.popupSubtitleLabel = &childLabel(world, subtitle, "SubtitleLabel", 380.0f);
+    buildHeroRows(world, popup);
+
+    popup.resultKillsLabel = resultCounter(world, root, "ResultKills", 120.0f, 120.0f);
+    engine::GameObject& kills = world.createObject("KillsCurrency", &popup.resultKillsLabel->gameObject());
+    kills.transform().setLocalPosition({-60.0f, 0.0f, 0.0f});
+    popup.killsCurrencyIcon = &kills.addComponent<engine::Sprite>();
+    popup.resultNonTouched = resultCounter(world, root, "ResultNonTouched", 120.0f, 80.0f);
+    popup.resultLevelUp = resultCounter(world, root, "ResultLevelUp", 120.0f, 40.0f);
+    popup.resultTotalGold = resultCounter(world, root, "ResultTotalGold", 120.0f, 0.0f);
+    popup.resultTotalCash = resultCounter(world, root, "ResultTotalCash", 120.0f, -40.0f);
+    popup.resultTotalScore = resultCounter(world, root, "ResultTotalScore", 120.0f, -80.0f);
+
+    engine::GameObject& social = world.createObject("Social", &root);
+    engine::GameObject& notice = world.createObject("NotFBConnected", &social);
+    localize(childLabel(world, notice, "Notice", -160.0f), "end_connect_hint");
+    popup.notFBConnected = notice.handle();
+
+    popup.exitLabel = &endPopupButton(world, popup, root, "EndPopupExit", {200.0f, -440.0f, 0.0f},
+                                      &GameEndPopup::OnExitButtonClick);
+    engine::GameObject& cash = world.createObject("ButtonCashGo", &root);
+    popup.buttonCashGo = cash.handle();
+    engine::Label& video = endPopupButton(world, popup, cash, "EndPopupVideo", {-200.0f, -440.0f, 0.0f},
+                                          &GameEndPopup::OnVideoButtonClick);
+    popup.videoLabel = &video;
+    popup.continueLabel =
+        &childLabel(world, video.gameObject().parent() != nullptr ? *video.gameObject().parent() : root,
+                    "Continue", -30.0f);
+    engine::GameObject& offers = world.createObject("ReviveOffers", &cash);
+    engine::ComponentRef<engine::Label>* reviveLabels[] = {
+        &popup.revive1ButtonLabel, &popup.revive2ButtonLabel, &popup.revive3ButtonLabel};
+    for (int offer = 1; offer <= 3; ++offer) {
+        const std::string name = "ReviveButton" + std::to_string(offer);
+        engine::GameObject& button = world.createObject(name, &offers);
+        button.transform().setLocalPosition(
+            {-200.0f + 200.0f * static_cast<float>(offer - 1), -320.0f, 0.0f});
+        button.addComponent<engine::Sprite>().setSpriteName("ui_button");
+        auto& revive = button.addComponent<ReviveButton>();
+        revive.revive = offer;
+        button.addComponent<engine::Button>().addClickHandler(
+            [ref = engine::ComponentRef<GameEndPopup>(&popup),
+             reviveRef = engine::ComponentRef<ReviveButton>(&revive)](engine::Button&) {
+                GameEndPopup* live = ref.get();
+                ReviveButton* which = reviveRef.get();
+                if (live != nullptr && which != nullptr) {
+                    live->OnContinueButtonClick(*which);
+                }
+            });
+        *reviveLabels[offer - 1] = &childLabel(world, button, "Caption");
+    }
+    engine::Label& wall = endPopupButton(world, popup, root, "EndPopupBuyWall", {0.0f, -200.0f, 0.0f},
+                                         &GameEndPopup::OnBuyWallButtonClick);
+    popup.buyWallButtonLabel = &wall;
+    popup.buyWallPriceLabel = &childLabel(world, *wall.gameObject().parent(), "Price", -30.0f);
+    popup.buyWallPriceLabel->setText(std::to_string(GameEndPopup::kWallPrice));
+    engine::GameObject& priceIcon = world.createObject("PriceIcon", wall.gameObject().parent());
+    priceIcon.transform().setLocalPosition({-40.0f, -30.0f, 0.0f});
+    popup.buyWallPriceSprite = &priceIcon.addComponent<engine::Sprite>();
+    popup.buyWallPriceSprite->setSpriteName("cash");
+    popups.gameEndPopup = &popup;
+}
+
+void buildPausePopup(engine::World& world, PopupsContainer& popups) {
+    auto& pause = hiddenPopup<PausePopup>(world, popups, "PausePopup");
+    engine::GameObject& root = pause.gameObject();
+    backdrop(world, root, 600, 500);
+    localize(childLabel(world, root, "Title", 180.0f), "pause");
+    const auto slider = [&](const char* name, float y, void (PausePopup::*handler)(engine::Slider&)) {
+        engine::GameObject& object = world.createObject(name, &root);
+        object.transform().setLocalPosition({0.0f, y, 0.0f});
+        object.addComponent<engine::Sprite>().setSpriteName("hp_bar_back");
+        auto& bar = object.addComponent<engine::Slider>();
+        bar.addChangeHandler(
+            [ref = engine::ComponentRef<PausePopup>(&pause), handler](engine::Slider& changed) {
+                if (PausePopup* live = ref.get()) {
+                    (live->*handler)(changed);
+                }
+            });
+        return engine::ComponentRef<engine::Slider>(&bar);
+    };
+    pause.musicSlider = slider("MusicSlider", 60.0f, &PausePopup::OnMusicValueChange);
+    pause.sfxSlider = slider("SfxSlider", -20.0f, &PausePopup::OnSfxValueChange);
+    closeButton(world, pause, &PausePopup::OnButtonCloseClick);
+    engine::GameObject& exit = popupButton(world, root, "PauseExit", "ui_button", {0.0f, -150.0f, 0.0f},
+                                           pause, &PausePopup::OnExitButtonClick);
+    localize(childLabel(world, exit, "Caption"), "exit");
+    popups.pausePopup = &pause;
+}
+
 }  // namespace
+
+void buildBattlePopups(engine::World& world, PopupsContainer& popups) {
+    buildGameEndPopup(world, popups);
+    buildPausePopup(world, popups);
+}
 
 PopupsContainer& buildSharedPopups(engine::World& world) {
     engine::GameObject& root = world.createObject("PopupsContainer");

@@ -30,4 +30,9 @@ void buildAchievementsPopup(engine::World& world, PopupsContainer& popups, GPGSA
 void buildAchievements(engine::World& world, engine::GameObject& mapUi, PopupsContainer& popups,
                        engine::ComponentRef<NumberLabel> cashCounter);
 
+// The battle's own popups on the container: the end popup (buttons "EndPopupExit",
+// "EndPopupVideo", "ReviveButton1" .. "ReviveButton3", "EndPopupBuyWall") and the pause popup
+// ("PauseExit", "CloseButton", sliders "MusicSlider" and "SfxSlider").
+void buildBattlePopups(engine::World& world, PopupsContainer& popups);
+
 }  // namespace app

@@ -3,10 +3,13 @@
 #include "battle/Bus.hpp"
 #include "battle/Hero.hpp"
 #include "battle/Monster.hpp"
+#include "battle/ThrowThing.hpp"
 #include "battle/Wall.hpp"
+#include "engine/components/particle_system_component.hpp"
 #include "engine/components/skeleton_animation_component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/template_registry.hpp"
+#include "engine/core/world.hpp"
 
 std::string MonsterPrefabName(MonsterName name) {
     std::string prefab;
@@ -55,4 +58,28 @@ void RegisterBattleTemplates(engine::TemplateRegistry& templates) {
                 root.addComponent<engine::SkeletonAnimationComponent>(path);
             });
     }
+
+    // The hero's thrown weapons land as arrows do, spinning on their way.
+    for (const char* thing : {Hero::THROWING_KNIFE, Hero::THROWING_SHURIKEN, Hero::THROWING_AXE}) {
+        const std::string path = std::string("Prefab/") + thing;
+        templates.registerTemplate(path, [path](engine::GameObject& root) {
+            root.setTag("Arrow");
+            root.addComponent<engine::SkeletonAnimationComponent>(path);
+            root.addComponent<ThrowThing>();
+        });
+    }
+    // Blasts: a look that the battle removes after a while.
+    for (const char* path : {"Prefab/Particles/ExplosionGround", "Prefab/Particles/EnergyExplosion"}) {
+        templates.registerTemplate(path, [path = std::string(path)](engine::GameObject& root) {
+            root.addComponent<engine::SkeletonAnimationComponent>(path);
+        });
+    }
+    // The medkit's protective aura: its particles, and the bubbles that burst when it ends.
+    templates.registerTemplate("Prefab/Particles/Aura", [](engine::GameObject& root) {
+        root.addComponent<engine::SkeletonAnimationComponent>("Prefab/Particles/Aura");
+        root.addComponent<engine::ParticleSystemComponent>();
+        engine::GameObject& bubbles = root.world().createObject("Bubbles", &root);
+        bubbles.addComponent<engine::ParticleSystemComponent>();
+        bubbles.setActive(false);
+    });
 }

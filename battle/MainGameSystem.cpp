@@ -3,13 +3,22 @@
 #include <algorithm>
 
 #include "battle/CharactersArea.hpp"
+#include "battle/DamageLabel.hpp"
 #include "battle/Hatch.hpp"
+#include "battle/Hero.hpp"
+#include "battle/Monster.hpp"
+#include "battle/MonsterAttack.hpp"
 #include "battle/MonsterQueue.hpp"
+#include "battle/MonsterTurn.hpp"
+#include "battle/PlayerAttack.hpp"
+#include "battle/PowerStrike.hpp"
+#include "battle/PowerStrikeEffects.hpp"
 #include "battle/UIElements.hpp"
 #include "core/AudioManager.hpp"
 #include "core/EncryptedPlayerPrefs.hpp"
 #include "core/LevelData.hpp"
 #include "core/LevelManager.hpp"
+#include "core/MessagePopup.hpp"
 #include "core/NumberLabel.hpp"
 #include "core/PopupsContainer.hpp"
 #include "core/TableResource.hpp"
@@ -36,7 +45,12 @@ bool isLimitMode(PlayMode mode) {
 
 }  // namespace
 
-MainGameSystem::MainGameSystem() = default;
+MainGameSystem::MainGameSystem()
+    : playerAttack_(std::make_unique<PlayerAttack>(*this)),
+      monsterTurn_(std::make_unique<MonsterTurn>(*this)),
+      monsterAttack_(std::make_unique<MonsterAttack>(*this)),
+      strikeEffects_(std::make_unique<PowerStrikeEffects>(*this)) {}
+
 MainGameSystem::~MainGameSystem() = default;
 
 void MainGameSystem::RegisterWith(LevelManager& manager) {
@@ -139,7 +153,10 @@ void MainGameSystem::SetupOnFirstFrame() {
         monstersQueue.emplace_back(icon);
     }
     InitLevel();
-    setupSpareWalls();
+    // A mission sent back to the map keeps the spare walls bought for it.
+    if (!missionRefused_) {
+        setupSpareWalls();
+    }
 }
 
 void MainGameSystem::setupHatchLabels() {
@@ -249,6 +266,7 @@ void MainGameSystem::InitLevel() {
     }
     if (EncryptedPlayerPrefs::GetInt("lastLevelPointer", 1) < LM->currentLevel) {
         // The scene change takes effect after this frame; the rest of the set-up still runs.
+        missionRefused_ = true;
         engine().loadScene("_map");
         return;
     }
@@ -272,6 +290,12 @@ void MainGameSystem::updateWorking() {
     }
     ++_currentStage;
     if (_currentStage > _maxStage) {
+        if (Hero* hero = _hero.get(); hero != nullptr && hero->_hp <= 0.0f && !hero->isDead) {
+            // The last monster fell while the hero's health was gone: no win, the hero dies.
+            --_currentStage;
+            StartHeroDeath();
+            return;
+        }
         startRoutine("GameClear", GameClear());
         return;
     }
@@ -301,6 +325,11 @@ void MainGameSystem::OnFinishedWorking() {
     }
     if (!hasMonster()) {
         createMonster(_currentStage - 1);
+        if (!hasMonster()) {
+            // A wave without its monster cannot be fought: it counts as beaten.
+            engine::logError() << "battle: no monster for stage " << _currentStage << ", stage skipped";
+            _gameState = GameState::GAME_WORK;
+        }
     }
 }
 
@@ -322,12 +351,16 @@ void MainGameSystem::OnHatchOpened() {
 }
 
 void MainGameSystem::OnSetupWallClick() {
-    if (_gameState == GameState::GAME_PLAYING) {
+    if (!_gameEnd && _gameState == GameState::GAME_PLAYING) {
         AssembleWall();
     }
 }
 
 void MainGameSystem::OnPauseClick() {
+    // Once the battle has ended only the end popup leaves it.
+    if (_gameEnd) {
+        return;
+    }
     if (LM && LM->levelData) {
         PlaySound(LM->levelData->buttonClick);
     }
@@ -413,4 +446,236 @@ void MainGameSystem::PlaySoundDelayed(const std::string& clip, float delay) {
     if (LM) {
         startRoutine(LM->PlaySingleShotDelayed(clip, delay));
     }
+}
+
+void MainGameSystem::showShade() {
+    UIElements* elements = ui();
+    if (elements != nullptr) {
+        if (engine::GameObject* shade = elements->_shade.get()) {
+            shade->transform().setLocalPosition(_shadeShowPos);
+        }
+    }
+}
+
+engine::Vec3 MainGameSystem::PointOnPanel(engine::GameObject& point) const {
+    const engine::Vec3 origin = point.transform().inverseTransformPoint({0.0f, 0.0f, 0.0f});
+    return {-origin.x, -origin.y, -origin.z};
+}
+
+void MainGameSystem::ShowDamageLabel(const std::string& text, engine::Vec3 at, engine::Color color) {
+    engine::GameObject* object = engine().instantiate(DamageLabel::templatePath, panelCharacters()).get();
+    if (object == nullptr) {
+        return;
+    }
+    if (auto* label = object->getComponent<DamageLabel>()) {
+        label->go(text, panelCharacters(), {at.x, at.y}, color);
+    }
+}
+
+void MainGameSystem::CountScore() {
+    if (auto* score = missionRecordScore.get()) {
+        score->setNumberTo(missionRecord, 50, "", true);
+    }
+}
+
+void MainGameSystem::ShowMessage(const std::string& key) {
+    PopupsContainer* popups = PopupsContainer::OfScene(world());
+    MessagePopup* message = popups != nullptr ? popups->messagePopup.get() : nullptr;
+    if (message == nullptr) {
+        return;
+    }
+    if (auto* text = message->message.get()) {
+        text->setText(PopupsContainer::LocalizedText(engine(), key));
+    }
+    message->show(true);
+}
+
+void MainGameSystem::ClearMonsterTargets() {
+    for (const auto& target : targetBlocks) {
+        if (BoardTile* tile = target.get(); tile != nullptr && !tile->isDestroying) {
+            if (auto* animation = tile->gameObject().getComponent<engine::AnimatorComponent>()) {
+                animation->animator().setInteger("blink", 0);
+            }
+        }
+    }
+    targetBlocks.clear();
+}
+
+void MainGameSystem::FeedPowerStrike(CommonBlock colour) {
+    UIElements* elements = ui();
+    if (elements == nullptr) {
+        return;
+    }
+    const engine::ObjectHandle* gauge = nullptr;
+    switch (colour) {
+        case CommonBlock::BLUE:
+            gauge = &elements->BluePowerGauge;
+            break;
+        case CommonBlock::RED:
+            gauge = &elements->RedPowerGauge;
+            break;
+        case CommonBlock::GREEN:
+            gauge = &elements->GreenPowerGauge;
+            break;
+        case CommonBlock::PURPLE:
+            gauge = &elements->PurplePowerGauge;
+            break;
+        case CommonBlock::ORANGE:
+            gauge = &elements->OrangePowerGauge;
+            break;
+        default:
+            return;
+    }
+    engine::GameObject* object = gauge->get();
+    engine::GameObject* button = object != nullptr ? object->parent() : nullptr;
+    if (PowerStrike* strike = button != nullptr ? button->getComponent<PowerStrike>() : nullptr) {
+        strike->Feed();
+    }
+}
+
+// ---- the turn's operations, each forwarded to the class of its concern ----
+
+void MainGameSystem::decreaseTurn() {
+    if (Monster* monster = _monster.get()) {
+        monster->_turn = std::max(0, monster->_turn - 1);
+    }
+}
+
+void MainGameSystem::updatePlayerAttack() {
+    playerAttack_->TakeSettledMove([this] { playerAttack_->NothingDestroyedGivesTheMonsterItsTurn(); });
+}
+
+void MainGameSystem::PlayMonsterDamage() {
+    playerAttack_->PlayMonsterDamage();
+}
+
+void MainGameSystem::StartHeroAttack() {
+    playerAttack_->StartHeroAttack();
+}
+
+void MainGameSystem::PlayAutoCrossbowAttack() {
+    playerAttack_->PlayAutoCrossbowAttack();
+}
+
+void MainGameSystem::OnStartedHeroAnim(const std::string& type) {
+    playerAttack_->OnStartedHeroAnim(type);
+}
+
+void MainGameSystem::OnEventHeroAnim(const std::string& type, const std::string&) {
+    playerAttack_->OnEventHeroAnim(type);
+}
+
+void MainGameSystem::OnFinishedHeroAnim(const std::string& type) {
+    playerAttack_->OnFinishedHeroAnim(type);
+}
+
+void MainGameSystem::OnArrowArrived(engine::GameObject& go) {
+    playerAttack_->OnArrowArrived(go);
+}
+
+engine::Vec3 MainGameSystem::GetStepPosition(int step) const {
+    return monsterTurn_->GetStepPosition(step);
+}
+
+void MainGameSystem::StartMonsterAttack() {
+    monsterTurn_->StartMonsterAttack();
+}
+
+void MainGameSystem::OnMonsterStepEnded(engine::GameObject&) {
+    monsterTurn_->AfterStep();
+}
+
+void MainGameSystem::updateMonsterPower() {
+    monsterTurn_->UpdateMonsterPower();
+}
+
+void MainGameSystem::MonsterTargetBlocks(PowerStrikePower color, int count) {
+    monsterTurn_->MonsterTargetBlocks(color, count);
+}
+
+void MainGameSystem::MonsterUsePower(MonsterPower power) {
+    monsterTurn_->MonsterUsePower(power);
+}
+
+void MainGameSystem::DestroyHeroAura() {
+    monsterTurn_->DestroyHeroAura();
+}
+
+void MainGameSystem::OnStartedMonsterAnim(const std::string& type) {
+    if (type == "die") {
+        monsterTurn_->OnMonsterDies();
+    } else if (type == "range_attack") {
+        monsterAttack_->OnStartedRangeAttack();
+    }
+}
+
+void MainGameSystem::PowerReleaseStep() {
+    monsterTurn_->PowerReleaseStep();
+}
+
+bool MainGameSystem::LethalHitInFlight() const {
+    return monsterAttack_->LethalHitInFlight();
+}
+
+void MainGameSystem::StartHeroDeath() {
+    monsterAttack_->StartHeroDeath();
+}
+
+void MainGameSystem::OnEventMonsterAnim(const std::string& type, const std::string& state) {
+    monsterAttack_->OnEventMonsterAnim(type, state);
+}
+
+void MainGameSystem::attackedEffect(float duration) {
+    monsterAttack_->attackedEffect(duration);
+}
+
+void MainGameSystem::PlayHeroDamage() {
+    monsterAttack_->PlayHeroDamage();
+}
+
+void MainGameSystem::PlayWallDamage() {
+    monsterAttack_->PlayWallDamage();
+}
+
+void MainGameSystem::AssembleWall() {
+    monsterAttack_->AssembleWall();
+}
+
+void MainGameSystem::HeroGetRadiationDamage() {
+    monsterAttack_->HeroGetRadiationDamage();
+}
+
+void MainGameSystem::OnMonsterProjectileArrived(engine::GameObject& go, int tagValue) {
+    monsterAttack_->OnProjectileArrived(go, tagValue);
+}
+
+void MainGameSystem::OnStartedBusAnim(const std::string&) {}
+
+void MainGameSystem::OnEventBusAnim(const std::string& type, const std::string& state) {
+    strikeEffects_->OnEventBusAnim(type, state);
+}
+
+void MainGameSystem::OnFinishedBusAnim(const std::string& type) {
+    strikeEffects_->OnFinishedBusAnim(type);
+}
+
+void MainGameSystem::PlayMissileAttack() {
+    strikeEffects_->PlayMissileAttack();
+}
+
+void MainGameSystem::OnBusArrived(engine::GameObject&) {
+    strikeEffects_->OnBusArrived();
+}
+
+void MainGameSystem::OnMissileArrived(engine::GameObject& go) {
+    strikeEffects_->OnMissileArrived(go);
+}
+
+void MainGameSystem::OnSmokeArrived(engine::GameObject& go) {
+    strikeEffects_->OnSmokeArrived(go);
+}
+
+void MainGameSystem::OnBlockExplodeArrived(engine::GameObject& go) {
+    constexpr float kOrbRemoveDelay = 0.5f;
+    world().destroyAfter(go, kOrbRemoveDelay);
 }

@@ -32,6 +32,7 @@
 #include "engine/core/handle.hpp"
 #include "engine/core/vec.hpp"
 #include "engine/schedule/routine.hpp"
+#include "engine/ui/color.hpp"
 
 class LevelManager;
 class AudioManager;
@@ -42,6 +43,10 @@ class Hero;
 class Monster;
 class Bus;
 class Wall;
+class PlayerAttack;
+class MonsterTurn;
+class MonsterAttack;
+class PowerStrikeEffects;
 namespace engine {
 class Camera;
 class Label;
@@ -66,6 +71,7 @@ class MainGameSystem : public SceneHolder {
     static constexpr std::int32_t kMaxSpareWalls = 3;
     static constexpr int kCharacterRenderOrder = 3001;
     static constexpr int kBusRenderOrder = 4000;
+    static constexpr engine::Color kGreenLabel{0.0f, 1.0f, 0.0f, 1.0f};
 
     MainGameSystem();
     ~MainGameSystem() override;
@@ -183,6 +189,9 @@ class MainGameSystem : public SceneHolder {
     void MoveGameobjectToPosition(engine::GameObject& go, engine::Vec3 newPos, float time, float delay);
     void SetIdleDelay();
     void RestoreMonsterShader();
+    // The same, `seconds` from now, for the monster of this moment only.
+    void SetIdleDelayAfter(float seconds);
+    void RestoreMonsterShaderAfter(float seconds);
     // The health bars and numbers of the hero and the monster.
     void updateUI();
 
@@ -222,7 +231,12 @@ class MainGameSystem : public SceneHolder {
     // One monster turn less per swap (not below 0); nothing without a monster.
     void decreaseTurn();
 
-    // ---- operations completed by the attack, monster, wall, strike and award code ----
+    // ---- the turn: the hero's attack, the monster's turn and attacks, the strikes ----
+    engine::Vec3 GetStepPosition(int step) const;
+    void StartMonsterAttack();
+    void attackedEffect(float duration);
+    void PlayHeroDamage();
+    void PlayWallDamage();
     void StartHeroAttack();
     void PlayAutoCrossbowAttack();
     void PlayMissileAttack();
@@ -251,6 +265,41 @@ class MainGameSystem : public SceneHolder {
     // Registers as `mgs` of the run-wide manager.
     void RegisterWith(LevelManager& manager) override;
 
+    // The monster's relays reach the controller only while it is the current monster (a blast
+    // monster that has left, or an old survival monster, is not).
+    void BindMonsterRelays(Monster& monster);
+
+    // ---- helpers of the turn's concerns ----
+    UIElements* ui() const;
+    engine::GameObject* panelCharacters() const;
+    engine::Vec3 spawnPoint(const engine::ObjectHandle& point) const;
+    void showShade();
+    void hideShade();
+    // A point on another object as a local position on the characters panel.
+    engine::Vec3 PointOnPanel(engine::GameObject& point) const;
+    // A floating damage or heal text at a local position of the characters panel.
+    void ShowDamageLabel(const std::string& text, engine::Vec3 at, engine::Color color);
+    // The score counter counts to missionRecord.
+    void CountScore();
+    // The message box with a localised text.
+    void ShowMessage(const std::string& key);
+    // Stops the targets' blinking and forgets them.
+    void ClearMonsterTargets();
+    // A survival monster overcome: the run's count and record, the next monster's id and rank;
+    // `showKills` also refreshes the kills label.
+    void CountSurvivedMonster(bool showKills);
+    void PlaySound(const std::string& clip);
+    // The strike button whose gauge takes blocks of this colour gets one more.
+    void FeedPowerStrike(CommonBlock colour);
+    // The monster's power release, after a step and at the end of its attack.
+    void PowerReleaseStep();
+    // A monster projectile that will kill the hero on landing is in the air.
+    bool LethalHitInFlight() const;
+    // The hero's death starts (once) when nothing else holds the battle.
+    void StartHeroDeath();
+    // The battle is being left (awards or quit): the other way out is closed.
+    bool leavingBattle() const { return leaving_; }
+
   protected:
     void awake() override;
     void start() override;
@@ -277,15 +326,15 @@ class MainGameSystem : public SceneHolder {
     void ShowEndPopup();
     void OpenPausePopup();
     void ClosePausePopupIfOpen();
-    void PlaySound(const std::string& clip);
     void PlaySoundDelayed(const std::string& clip, float delay);
     void StopMusic();
     void StopHeroSound();
 
-    UIElements* ui() const;
-    engine::GameObject* panelCharacters() const;
-    engine::Vec3 spawnPoint(const engine::ObjectHandle& point) const;
-    void hideShade();
+    std::unique_ptr<PlayerAttack> playerAttack_;
+    std::unique_ptr<MonsterTurn> monsterTurn_;
+    std::unique_ptr<MonsterAttack> monsterAttack_;
+    std::unique_ptr<PowerStrikeEffects> strikeEffects_;
+    bool leaving_ = false;
 
   private:
     void setupSpareWalls();
@@ -293,6 +342,7 @@ class MainGameSystem : public SceneHolder {
     void setupBackground();
     void connectRelays();
     bool levelFound_ = false;
+    bool missionRefused_ = false;
     // The colour of each plain tile template, learnt on first use.
     mutable std::map<std::string, CommonBlock> prefabColours_;
 };

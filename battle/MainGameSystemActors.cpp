@@ -188,19 +188,7 @@ engine::GameObject* MainGameSystem::createMonster(int type) {
     monster->startInit = true;
     monster->queueOrder = type + 1;
     monster->enemy = enemy;
-    auto self = refAs<MainGameSystem>();
-    monster->Finish = [self](const std::string& animation) {
-        if (self)
-            self->OnFinishedMonsterAnim(animation);
-    };
-    monster->Started = [self](const std::string& animation) {
-        if (self)
-            self->OnStartedMonsterAnim(animation);
-    };
-    monster->EventDone = [self](const std::string& animation, const std::string& state) {
-        if (self)
-            self->OnEventMonsterAnim(animation, state);
-    };
+    BindMonsterRelays(*monster);
     monster->entryPlay();
 
     if (!isLevelStarted) {
@@ -233,10 +221,41 @@ engine::GameObject* MainGameSystem::createMonster(int type) {
     return object;
 }
 
-void MainGameSystem::decreaseTurn() {
-    if (Monster* monster = _monster.get()) {
-        monster->_turn = std::max(0, monster->_turn - 1);
-    }
+void MainGameSystem::BindMonsterRelays(Monster& monster) {
+    auto self = refAs<MainGameSystem>();
+    const engine::ComponentRef<Monster> bound = &monster;
+    monster.Finish = [self, bound](const std::string& animation) {
+        if (self && self->_monster == bound)
+            self->OnFinishedMonsterAnim(animation);
+    };
+    monster.Started = [self, bound](const std::string& animation) {
+        if (self && self->_monster == bound)
+            self->OnStartedMonsterAnim(animation);
+    };
+    monster.EventDone = [self, bound](const std::string& animation, const std::string& state) {
+        if (self && self->_monster == bound)
+            self->OnEventMonsterAnim(animation, state);
+    };
+}
+
+void MainGameSystem::SetIdleDelayAfter(float seconds) {
+    const engine::ComponentRef<Monster> scheduledFor = _monster;
+    auto self = refAs<MainGameSystem>();
+    engine().delayedCalls().schedule(self, "SetIdleDelay", seconds, [self, scheduledFor] {
+        if (self && scheduledFor.valid() && self->_monster == scheduledFor) {
+            self->SetIdleDelay();
+        }
+    });
+}
+
+void MainGameSystem::RestoreMonsterShaderAfter(float seconds) {
+    const engine::ComponentRef<Monster> scheduledFor = _monster;
+    auto self = refAs<MainGameSystem>();
+    engine().delayedCalls().schedule(self, "RestoreMonsterShader", seconds, [self, scheduledFor] {
+        if (self && scheduledFor.valid() && self->_monster == scheduledFor) {
+            self->RestoreMonsterShader();
+        }
+    });
 }
 
 void MainGameSystem::SetIdleDelay() {

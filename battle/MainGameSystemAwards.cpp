@@ -61,6 +61,7 @@ void HideShade(MainGameSystem& mgs) {
 
 void MonsterAttackEnded(MainGameSystem& mgs) {
     HideShade(mgs);
+    mgs.PowerReleaseStep();
     Monster& monster = *mgs._monster;
     const bool walksOnAfterAttack =
         (monster._name == MonsterName::BUTCHER || monster._name == MonsterName::PROFESSOR ||
@@ -77,7 +78,10 @@ void MonsterAttackEnded(MainGameSystem& mgs) {
             mgs.DestroyHeroAura();
         }
     }
-    mgs._gameState = GameState::GAME_PLAYING;
+    // A projectile that will kill the hero on landing is still in the air: the player waits for it.
+    if (!mgs.LethalHitInFlight()) {
+        mgs._gameState = GameState::GAME_PLAYING;
+    }
 }
 
 void MonsterDied(MainGameSystem& mgs) {
@@ -85,21 +89,7 @@ void MonsterDied(MainGameSystem& mgs) {
     const std::int32_t lastLevelComplete = EncryptedPlayerPrefs::GetInt("lastLevelComplete", 0);
 
     if (mgs.playMode == PlayMode::SURVIVAL) {
-        ++mgs.survivalMonstersNum;
-        if (engine::Label* kills = mgs.survivalKills.get()) {
-            kills->setText(std::to_string(mgs.survivalMonstersNum));
-        }
-        if (mgs.survivalMonstersNum > EncryptedPlayerPrefs::GetInt("recordSurvivalMonsters", 0)) {
-            EncryptedPlayerPrefs::SetInt("recordSurvivalMonsters", mgs.survivalMonstersNum);
-        }
-        const auto tableSize = static_cast<std::int32_t>(mgs.monsterCollection.monsters.size());
-        const std::int32_t cycle = lastLevelComplete == LevelManager::lastMission ? tableSize : tableSize - 1;
-        if (++mgs.monsterIdSurvival > cycle) {
-            mgs.monsterIdSurvival = 1;
-        }
-        if (++mgs.monsterRankSurvival > kSurvivalRankCycle) {
-            mgs.monsterRankSurvival = 1;
-        }
+        mgs.CountSurvivedMonster(true);
         AchievementSites::SurvivalKill(mgs.survivalMonstersNum);
     }
 
@@ -139,6 +129,25 @@ void MonsterDied(MainGameSystem& mgs) {
 
 }  // namespace
 
+void MainGameSystem::CountSurvivedMonster(bool showKills) {
+    ++survivalMonstersNum;
+    if (engine::Label* kills = survivalKills.get(); kills != nullptr && showKills) {
+        kills->setText(std::to_string(survivalMonstersNum));
+    }
+    if (survivalMonstersNum > EncryptedPlayerPrefs::GetInt("recordSurvivalMonsters", 0)) {
+        EncryptedPlayerPrefs::SetInt("recordSurvivalMonsters", survivalMonstersNum);
+    }
+    const std::int32_t lastLevelComplete = EncryptedPlayerPrefs::GetInt("lastLevelComplete", 0);
+    const auto tableSize = static_cast<std::int32_t>(monsterCollection.monsters.size());
+    const std::int32_t cycle = lastLevelComplete == LevelManager::lastMission ? tableSize : tableSize - 1;
+    if (++monsterIdSurvival > cycle) {
+        monsterIdSurvival = 1;
+    }
+    if (++monsterRankSurvival > kSurvivalRankCycle) {
+        monsterRankSurvival = 1;
+    }
+}
+
 void MainGameSystem::OnFinishedMonsterAnim(const std::string& type) {
     if (!hasMonster()) {
         return;
@@ -155,6 +164,11 @@ void MainGameSystem::OnFinishedMonsterAnim(const std::string& type) {
 }
 
 void MainGameSystem::GiveMissionAwards() {
+    // The awards and the quit penalty are two ways out of one battle: only the first one counts.
+    if (leaving_) {
+        return;
+    }
+    leaving_ = true;
     const std::int32_t cash = EncryptedPlayerPrefs::GetInt("cash", 0);
     const std::int32_t gold = EncryptedPlayerPrefs::GetInt("gold", 0);
 
@@ -201,6 +215,10 @@ void MainGameSystem::GiveMissionAwards() {
 }
 
 void MainGameSystem::SaveParamsBeforeExit() {
+    if (leaving_) {
+        return;
+    }
+    leaving_ = true;
     if (Hero* hero = _hero.get()) {
         hero->_hp = std::max(0.0f, hero->_hp - hero->_maxhp * 25.0f / 100.0f);
         if (hero->_hp <= 0.0f) {
@@ -228,8 +246,8 @@ void MainGameSystem::ResurrectHero(int reviveValue) {
         _gameState = GameState::GAME_WORK;
     } else if (Monster& monster = *_monster;
                monster._name == MonsterName::FISHERMAN || monster._name == MonsterName::KAMIKAZE) {
-        // A blast monster comes back with the health it had before the blast (its place half way
-        // along its path is set by the monster's turn code).
+        // A blast monster comes back half way along its path with the health it had before its blast.
+        monster.gameObject().transform().setLocalPosition(GetStepPosition(monster._totalSteps / 2));
         monster._hp = monster._lasthp;
         monster.entryPlay();
     }

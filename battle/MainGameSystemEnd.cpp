@@ -4,8 +4,10 @@
 #include "battle/GameEndPopup.hpp"
 #include "battle/Hero.hpp"
 #include "battle/MainGameSystem.hpp"
+#include "battle/PausePopup.hpp"
 #include "battle/UIElements.hpp"
 #include "core/AudioManager.hpp"
+#include "core/ConfirmPopup.hpp"
 #include "core/LevelData.hpp"
 #include "core/LevelManager.hpp"
 #include "core/PopupsContainer.hpp"
@@ -16,13 +18,6 @@ namespace {
 
 constexpr float kBusDriveDistance = 3000.0f;
 constexpr float kBusDriveSeconds = 10.0f;
-
-// The object of a popup the container refers to by a type that need not be complete here.
-template <class T>
-engine::GameObject* popupObject(const engine::ComponentRef<T>& ref) {
-    engine::Component* component = engine::ComponentRef<engine::Component>(ref.registry(), ref.id()).get();
-    return component != nullptr ? &component->gameObject() : nullptr;
-}
 
 }  // namespace
 
@@ -100,37 +95,46 @@ void MainGameSystem::ClosePausePopupIfOpen() {
     if (popups == nullptr || popups->current != PopupsContainer::PopupType::PAUSE_POPUP) {
         return;
     }
-    if (engine::GameObject* pause = popupObject(popups->pausePopup)) {
-        PopupsContainer::ClosePopup(*pause);
+    if (PausePopup* pause = popups->pausePopup.get()) {
+        pause->show(false);
+    }
+    // An exit question asked from the pause goes with it: the ending decides now.
+    if (ConfirmPopup* confirm = popups->confirmPopup.get();
+        confirm != nullptr && confirm->gameObject().activeSelf()) {
+        confirm->show(false);
     }
     popups->current = PopupsContainer::PopupType::NONE;
 }
 
 void MainGameSystem::OpenPausePopup() {
-    // PausePopup's show completes this; until it has one, the standard opening and the marker.
     PopupsContainer* popups = PopupsContainer::OfScene(world());
     if (popups == nullptr) {
         return;
     }
-    if (engine::GameObject* pause = popupObject(popups->pausePopup)) {
-        PopupsContainer::OpenPopup(*pause);
-        popups->current = PopupsContainer::PopupType::PAUSE_POPUP;
+    if (PausePopup* pause = popups->pausePopup.get()) {
+        pause->show(true);
     }
 }
 
 void MainGameSystem::HandResultsToEndPopup(bool) {
-    // The end popup takes hero, goldLoot, missionRecord (and on a win cashLoot and nonTouched) and
-    // clears its initGameEndPopup once it has those fields; the controller keeps the values meanwhile.
+    PopupsContainer* popups = PopupsContainer::OfScene(world());
+    GameEndPopup* popup = popups != nullptr ? popups->gameEndPopup.get() : nullptr;
+    if (popup == nullptr) {
+        return;
+    }
+    popup->hero = _hero;
+    popup->goldLoot = static_cast<float>(goldLoot);
+    popup->missionRecord = missionRecord;
+    // Both endings hand over what the awards pay: the cash of a limit mission's first try and the
+    // untouched bonus count after a loss too.
+    popup->cashLoot = static_cast<float>(cashLoot);
+    popup->nonTouched = nonTouched;
+    popup->initGameEndPopup = false;
 }
 
 void MainGameSystem::ShowEndPopup() {
-    // The end popup's show fills it; until it has one, the standard opening and the marker.
     PopupsContainer* popups = PopupsContainer::OfScene(world());
-    if (popups == nullptr) {
-        return;
-    }
-    if (engine::GameObject* popup = popupObject(popups->gameEndPopup)) {
-        PopupsContainer::OpenPopup(*popup);
-        popups->current = PopupsContainer::PopupType::GAME_END_POPUP;
+    if (GameEndPopup* popup = popups != nullptr ? popups->gameEndPopup.get() : nullptr) {
+        popup->show(true);
     }
 }

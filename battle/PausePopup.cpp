@@ -89,6 +89,10 @@ void PausePopup::OnExitButtonClick() {
         confirm->show(true);
     }
     show(false);
+    if (confirm != nullptr) {
+        // The question stands in for the pause: the clock, the back key and the board keep waiting.
+        PopupsContainer::SetCurrent(world(), PopupsContainer::PopupType::PAUSE_POPUP);
+    }
 }
 
 void PausePopup::OnConfirmedAnswer(ConfirmPopup::Answer answer) {
@@ -99,6 +103,7 @@ void PausePopup::OnConfirmedAnswer(ConfirmPopup::Answer answer) {
         }
     }
     if (answer != ConfirmPopup::Answer::YES) {
+        PopupsContainer::SetCurrent(world(), PopupsContainer::PopupType::NONE);
         return;
     }
     if (popups != nullptr) {

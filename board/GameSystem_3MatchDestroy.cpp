@@ -82,7 +82,7 @@ int GameSystem_3Match::destroyBlocks(const BlockList& v, Block* focusTo, bool us
             setTile(x, y, nullptr);
         }
         feedMonster(*tile);
-        // The power-strike gauges are fed here once the strikes exist.
+        FeedPowerStrike(tile->_type);
 
         switch (tile->_closedType) {
             case ClosedBlock::DIRTY:

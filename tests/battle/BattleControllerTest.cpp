@@ -13,11 +13,13 @@
 #include "app/BattleScene.hpp"
 #include "app/GameScenes.hpp"
 #include "battle/Bus.hpp"
+#include "battle/GameEndPopup.hpp"
 #include "battle/Hatch.hpp"
 #include "battle/Hero.hpp"
 #include "battle/MainGameSystem.hpp"
 #include "battle/Monster.hpp"
 #include "battle/MonsterQueue.hpp"
+#include "battle/PausePopup.hpp"
 #include "battle/UIElements.hpp"
 #include "core/PopupsContainer.hpp"
 #include "engine/assets/asset_manifest_loader.hpp"
@@ -207,7 +209,7 @@ struct PointerCase {
     bool backToMap;
 };
 
-TEST_F(BattleControllerTest, AMissionNotYetOpenGoesBackToTheMapAfterSpendingTheWalls) {
+TEST_F(BattleControllerTest, AMissionNotYetOpenGoesBackToTheMapKeepingTheWalls) {
     const PointerCase cases[] = {{5, 3, true}, {3, 3, false}, {0, 1, false}, {2, 1, true}};
     for (const PointerCase& c : cases) {
         SCOPED_TRACE("mission " + std::to_string(c.level) + " pointer " + std::to_string(c.pointer));
@@ -215,7 +217,8 @@ TEST_F(BattleControllerTest, AMissionNotYetOpenGoesBackToTheMapAfterSpendingTheW
         EncryptedPlayerPrefs::SetInt("walls", 2);
         loadBattle(c.level);
         EXPECT_EQ(engine().activeSceneName(), c.backToMap ? "_map" : "_zombies");
-        EXPECT_EQ(EncryptedPlayerPrefs::GetInt("walls", -1), 0);
+        // Walls bought for a mission that is refused stay for the next one.
+        EXPECT_EQ(EncryptedPlayerPrefs::GetInt("walls", -1), c.backToMap ? 2 : 0);
         if (c.backToMap) {
             startOnMap();
         }
@@ -280,9 +283,6 @@ TEST_F(BattleControllerTest, MovedObjectsArriveWhereSentAndAreDispatchedByTheirT
     EXPECT_FALSE(MainGameSystem::ArrivalTagValue("Untagged").has_value());
 }
 
-// A stand-in for a popup's object, so that its opening can be seen.
-class PausePanel : public engine::Component {};
-
 // The end popup opens 3 s after the won routine starts and 0.5 s after the lost one.
 TEST_F(BattleControllerTest, TheEndPopupOpensLaterForAWinThanForALoss) {
     struct Case {
@@ -297,10 +297,9 @@ TEST_F(BattleControllerTest, TheEndPopupOpensLaterForAWinThanForALoss) {
         PopupsContainer* popups = PopupsContainer::OfScene(scenario->world());
         ASSERT_NE(popups, nullptr);
         popups->current = PopupsContainer::PopupType::NONE;
-        engine::GameObject& endObject = scenario->world().createObject("GameEndPopup", &popups->gameObject());
-        auto& panel = endObject.addComponent<PausePanel>();
-        endObject.setActive(false);
-        popups->gameEndPopup = engine::ComponentRef<GameEndPopup>(panel.handleRegistry(), panel.id());
+        ASSERT_TRUE(popups->gameEndPopup.valid());
+        engine::GameObject& endObject = popups->gameEndPopup->gameObject();
+        EXPECT_FALSE(endObject.activeSelf());
 
         if (c.won) {
             mgs.startRoutine("GameClear", mgs.GameClear());
@@ -325,10 +324,9 @@ TEST_F(BattleControllerTest, TheBackKeyOpensThePauseOnlyWhileNoPopupIsOpenAndThe
     ASSERT_NE(popups, nullptr);
     ASSERT_EQ(popups->current, PopupsContainer::PopupType::TUTORIAL_POPUP);
 
-    engine::GameObject& pauseObject = scenario->world().createObject("PausePopup", &popups->gameObject());
-    auto& panel = pauseObject.addComponent<PausePanel>();
-    pauseObject.setActive(false);
-    popups->pausePopup = engine::ComponentRef<PausePopup>(panel.handleRegistry(), panel.id());
+    ASSERT_TRUE(popups->pausePopup.valid());
+    engine::GameObject& pauseObject = popups->pausePopup->gameObject();
+    EXPECT_FALSE(pauseObject.activeSelf());
 
     // The tutorial is open: nothing. (A press takes two frames: down, then up.)
     scenario->pressBack();

@@ -138,6 +138,8 @@ TEST_F(BoardFixture, ASwapWithoutARunStaysAndEndsTheMove) {
     paint(mgs);
     Block* dragged = mgs.blockAt(0, 6);
     Block* target = mgs.blockAt(1, 6);
+    // Turns to spare, so that the monster does not take its turn after this move.
+    mgs._monster->_turn = 5;
     const int turnBefore = mgs._monster->_turn;
     bool moved = false;
     drag(mgs, 0, 6, 1, 6);

@@ -71,6 +71,9 @@ TEST_F(BoardFixture, APassDestroysOneGroupAndLeavesItsSpecial) {
         {"two runs", {"RRR", "", "", "", "", "", "RRR"}, 3, {{0, 0}, {1, 0}, {2, 0}}, std::nullopt},
     };
     auto& mgs = playableBoard();
+    // Every pass is also the hero's attack: the monster (set up by now) must outlast them all.
+    scenario->runFrames(2);
+    mgs._monster->_hp = mgs._monster->_maxhp = 1.0e6f;
     for (const ScanCase& c : cases) {
         SCOPED_TRACE(c.name);
         paint(mgs, c.rows);
@@ -226,6 +229,8 @@ TEST_F(BoardFixture, FromTheBattlesStartToAFinishedMove) {
     auto& mgs = playableBoard();
     // Dragging (2, 5) down makes the bottom row red, red, red.
     paint(mgs, {"", "", "", "", "", "..R", "RR"});
+    // Turns to spare, so that the monster does not take its turn after this move.
+    mgs._monster->_turn = 5;
     const int turnBefore = mgs._monster->_turn;
     int counted = 0;
     bool ended = false;

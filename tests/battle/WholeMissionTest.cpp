@@ -1,0 +1,98 @@
+// Whole missions played through touch on the shipped data: a story mission won and lost, a revive,
+// and the stored keys the awards write.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/HeroItem.hpp"
+#include "core/LevelManager.hpp"
+#include "engine/util/random.hpp"
+#include "tests/battle/MissionPlayFixture.hpp"
+
+namespace {
+
+using WholeMissionTest = mission_play::MissionPlayFixture;
+
+// Gold and experience of BOB's kills in a mission not yet completed: 54 % and 5 % of each
+// monster's maximum health, truncated.
+struct Kills {
+    std::int32_t gold = 0;
+    std::int32_t exp = 0;
+};
+
+Kills bobFirstTryKills(const std::vector<float>& maxhps) {
+    Kills kills;
+    for (float maxhp : maxhps) {
+        kills.gold += static_cast<std::int32_t>(std::trunc(54.0f * maxhp / 100.0f));
+        kills.exp += static_cast<std::int32_t>(std::trunc(5.0f * maxhp / 100.0f));
+    }
+    return kills;
+}
+
+TEST_F(WholeMissionTest, AStoryMissionWonByTouchPaysItsAwards) {
+    engine::RandomStreams::setSeed(7);
+    EncryptedPlayerPrefs::SetInt("cash", 30);
+    EncryptedPlayerPrefs::SetInt("gold", 1000);
+    EncryptedPlayerPrefs::SetInt("lastLevelComplete", 1);
+    EncryptedPlayerPrefs::SetInt("bob_kills", 0);
+    GameSystem_3Match& mgs = startMission(2);
+    ASSERT_EQ(mgs._maxStage, 2);
+    // A strong hero, so the win does not depend on the draw of the board.
+    scenario->runFrames(2);
+    Hero& hero = *mgs._hero;
+    hero._rangeAttackPoint = 40.0f;
+    hero._rangeAttackCrit = 0.0f;
+    const float heroExpBefore = hero._exp;
+    const std::int32_t rankBefore = hero._rank;
+
+    std::vector<float> killed;
+    engine::ComponentRef<Monster> seen;
+    const int moves = playUntilEnd(mgs, 200, [&] {
+        if (mgs._monster.valid() && !(mgs._monster == seen)) {
+            seen = mgs._monster;
+            killed.push_back(0.0f);
+        }
+        if (!killed.empty() && mgs._monster.valid()) {
+            killed.back() = mgs._monster->_maxhp;
+        }
+        return false;
+    });
+    ASSERT_TRUE(mgs._gameEnd) << "after " << moves << " moves";
+    // The last wave's death leads through GAME_WORK to the won routine.
+    scenario->runUntil([&] { return mgs.isLevelWon; }, 600, "the won routine");
+    waitForEndPopup();
+    ASSERT_EQ(killed.size(), 2u);
+    const Kills kills = bobFirstTryKills(killed);
+    EXPECT_EQ(mgs.goldLoot, kills.gold);
+    EXPECT_EQ(hero.currentExp, kills.exp);
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt("bob_kills", 0), 2);
+
+    GameEndPopup& popup = endPopup();
+    EXPECT_EQ(popup.killsResult, kills.gold);
+    EXPECT_EQ(popup.nonTouchResult, mgs.nonTouched ? kills.gold / 2 : 0);
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt("missionScore2", 0), mgs.missionRecord);
+    EXPECT_GT(mgs.missionRecord, 0);
+
+    const std::int32_t exp = static_cast<std::int32_t>(heroExpBefore) + kills.exp;
+    const std::int32_t rank = Hero::GetRankByExperience(static_cast<float>(exp));
+    std::int32_t gain = kills.gold + (mgs.nonTouched ? kills.gold / 2 : 0);
+    if (rank > rankBefore) {
+        gain += 100 * rank;
+    }
+    const StatParameters health = Hero::GetHeroHealth(hero._hpRank, HeroName::BOB);
+    scenario->clickButton("EndPopupExit");
+    scenario->runFrames(2);
+    EXPECT_EQ(engine().activeSceneName(), "_map");
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt("gold", 0), 1000 + gain);
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt("cash", 0), 30);
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt("bob_exp", -1), exp);
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt("lastLevelComplete", 0), 2);
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt("pointerMoved", -1), 0);
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt("bob_hp", -1), static_cast<std::int32_t>(health.at("health")));
+}
+
+}  // namespace

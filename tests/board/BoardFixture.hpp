@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/Monster.hpp"
 #include "board/Block.hpp"
 #include "board/GameSystem_3Match.hpp"
 #include "core/EncryptedPlayerPrefs.hpp"
@@ -39,6 +40,9 @@ class BoardFixture : public battle_scene::BattleSceneFixture {
         EncryptedPlayerPrefs::SetInt("lastLevelPointer", 2);
         auto& mgs = dynamic_cast<GameSystem_3Match&>(startBattle(2));
         runUntilState(mgs, GameState::GAME_PLAYING, "the first wave ready for a move");
+        // Every move is also the hero's attack: the monster (set up a frame later) outlasts them all.
+        scenario->runFrames(2);
+        mgs._monster->_hp = mgs._monster->_maxhp = 1.0e6f;
         return mgs;
     }
 

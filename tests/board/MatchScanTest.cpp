@@ -71,9 +71,6 @@ TEST_F(BoardFixture, APassDestroysOneGroupAndLeavesItsSpecial) {
         {"two runs", {"RRR", "", "", "", "", "", "RRR"}, 3, {{0, 0}, {1, 0}, {2, 0}}, std::nullopt},
     };
     auto& mgs = playableBoard();
-    // Every pass is also the hero's attack: the monster (set up by now) must outlast them all.
-    scenario->runFrames(2);
-    mgs._monster->_hp = mgs._monster->_maxhp = 1.0e6f;
     for (const ScanCase& c : cases) {
         SCOPED_TRACE(c.name);
         paint(mgs, c.rows);

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "achievements/AchievementProgress.hpp"
 #include "achievements/GPGSIds.hpp"
 #include "core/EncryptedPlayerPrefs.hpp"
@@ -195,4 +197,15 @@ void AchievementRebuild::Run(bool isFB, const WeaponCollection& weapons, const s
     if (isFB && upload) {
         upload();
     }
+}
+
+std::string AchievementRebuild::BackupOutcome(const std::string& reply) {
+    if (reply == "error") {
+        return "Backup after the achievement rebuild failed: error";
+    }
+    const nlohmann::json parsed = nlohmann::json::parse(reply, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object() || parsed.empty()) {
+        return "Backup after the achievement rebuild failed: data_error";
+    }
+    return "Saved";
 }

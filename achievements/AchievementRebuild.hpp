@@ -11,6 +11,7 @@
 // counts are written without push markers or pending steps.
 
 #include <functional>
+#include <string>
 
 class WeaponCollection;
 
@@ -25,4 +26,8 @@ class AchievementRebuild {
     // the map's badge is refreshed, `push` runs, and after a connected run `upload` (the backup).
     static void Run(bool isFB, const WeaponCollection& weapons, const std::function<void()>& push,
                     const std::function<void()>& upload);
+
+    // The log line for the backup's reply after a connected rebuild: "Saved" for a readable,
+    // non-empty reply, else what went wrong ("error" from the exchange, or "data_error").
+    static std::string BackupOutcome(const std::string& reply);
 };

@@ -268,4 +268,21 @@ TEST_F(AchievementRebuildTest, RunsOnceAndOnceMoreConnectedWithoutCountingTwice)
     EXPECT_EQ(get("ACHIEVEMENT_ZOMBIE_KILLER"), 130);
 }
 
+TEST(AchievementRebuildBackup, TheLogSaysWhatTheBackupReplied) {
+    struct Case {
+        const char* reply;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {R"({"type": "idle"})", "Saved"},
+        {"error", "Backup after the achievement rebuild failed: error"},
+        {"{}", "Backup after the achievement rebuild failed: data_error"},
+        {"<html>", "Backup after the achievement rebuild failed: data_error"},
+        {"[1, 2]", "Backup after the achievement rebuild failed: data_error"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AchievementRebuild::BackupOutcome(c.reply), c.logged) << c.reply;
+    }
+}
+
 }  // namespace

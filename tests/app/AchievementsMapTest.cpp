@@ -328,4 +328,23 @@ TEST_F(AchievementsMapTest, TheButtonSignsInWhenSignedOutAndALateAnswerLeavesAno
     EXPECT_EQ(scenario.engine().activeSceneName(), "_zombies");
 }
 
+TEST_F(AchievementsMapTest, TheServiceButtonShowsTheServicesOwnViewOrSignsIn) {
+    toMap();
+    AchievementsPopup::Open(scenario.world());
+    scenario.runFrames(2);
+    engine::CapturingLogSink log;
+    scenario.clickButton("GplayButton");
+    EXPECT_EQ(log.count("achievement ach_"), static_cast<std::size_t>(GPGSIds::serviceIdCount));
+    EXPECT_TRUE(log.contains("ach_zombie_killer_i: 0/100"));
+    EXPECT_TRUE(log.contains("ach_millionaire: 0/10000"));
+
+    // Signed out with the service refusing: only the log says so.
+    engine::installGameServicesClient(scenario.engine(), std::make_shared<engine::OfflineGameServices>());
+    GameServices::Reset();
+    scenario.clickButton("GplayButton");
+    scenario.runFrames(2);
+    EXPECT_TRUE(log.contains("Authentication error"));
+    EXPECT_EQ(PopupsContainer::Current(scenario.world()), PopupsContainer::PopupType::ACHIEVEMENTS_POPUP);
+}
+
 }  // namespace

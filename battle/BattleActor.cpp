@@ -104,18 +104,13 @@ void BattleActor::PlaySingleShot(const std::string& clip) {
     audioClips[clip] = engine().clock().time();
 }
 
-// The routines hold a checked reference taken when they are made, not `this`: the caller may start
-// them on another component that outlives the actor.
 engine::Routine BattleActor::PlaySingleShotDelayed(std::string clip, float delay) {
-    return DelayedShot(refAs<BattleActor>(), std::move(clip), delay);
+    return DelayedShot(std::move(clip), delay).endsWith(*this);
 }
 
-engine::Routine BattleActor::DelayedShot(engine::ComponentRef<BattleActor> self, std::string clip,
-                                         float delay) {
+engine::Routine BattleActor::DelayedShot(std::string clip, float delay) {
     co_await engine::waitSeconds(delay);
-    if (BattleActor* actor = self.get()) {
-        actor->PlaySingleShot(clip);
-    }
+    PlaySingleShot(clip);
 }
 
 bool BattleActor::isPlaying(const std::string& clip) const {
@@ -133,14 +128,12 @@ bool BattleActor::isPlaying(const std::string& clip) const {
 }
 
 engine::Routine BattleActor::StopBloodEffect(float delay) {
-    return DelayedBloodStop(refAs<BattleActor>(), delay);
+    return DelayedBloodStop(delay).endsWith(*this);
 }
 
-engine::Routine BattleActor::DelayedBloodStop(engine::ComponentRef<BattleActor> self, float delay) {
+engine::Routine BattleActor::DelayedBloodStop(float delay) {
     co_await engine::waitSeconds(delay);
-    if (BattleActor* actor = self.get()) {
-        actor->stopBloodNow();
-    }
+    stopBloodNow();
 }
 
 void BattleActor::startBlood() {

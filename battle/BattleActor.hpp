@@ -53,14 +53,14 @@ class BattleActor : public engine::Component {
 
     // Plays the clip once on the actor's own source and records its start.
     void PlaySingleShot(const std::string& clip);
-    // A routine for the caller to start: waits `delay` seconds, then PlaySingleShot of the clip
-    // (nothing when the actor is gone by then).
+    // A routine for the caller to start (on any component; it ends with the actor): waits `delay`
+    // seconds, then PlaySingleShot of the clip.
     engine::Routine PlaySingleShotDelayed(std::string clip, float delay);
     // False for a clip never started through PlaySingleShot; else true while less than its
     // length has passed since its last start.
     bool isPlaying(const std::string& clip) const;
-    // A routine for the caller to start: waits `delay` seconds, then stops the blood effect if it
-    // plays.
+    // A routine for the caller to start (like PlaySingleShotDelayed): waits `delay` seconds, then
+    // stops the blood effect if it plays.
     engine::Routine StopBloodEffect(float delay);
 
   protected:
@@ -79,8 +79,8 @@ class BattleActor : public engine::Component {
     virtual void onBound() {}
 
   private:
-    static engine::Routine DelayedShot(engine::ComponentRef<BattleActor> self, std::string clip, float delay);
-    static engine::Routine DelayedBloodStop(engine::ComponentRef<BattleActor> self, float delay);
+    engine::Routine DelayedShot(std::string clip, float delay);
+    engine::Routine DelayedBloodStop(float delay);
     void Begin(const std::string& animation);
     void Event(const std::string& eventName, const std::string& animation);
     void End(const std::string& animation);

@@ -51,16 +51,8 @@ std::int32_t PercentOf(float rate, float maxhp) {
     return static_cast<std::int32_t>(value);
 }
 
-void HideShade(MainGameSystem& mgs) {
-    if (UIElements* elements = mgs.uiElms.get()) {
-        if (engine::GameObject* shade = elements->_shade.get()) {
-            shade->transform().setLocalPosition(mgs._shadeHidePos);
-        }
-    }
-}
-
 void MonsterAttackEnded(MainGameSystem& mgs) {
-    HideShade(mgs);
+    mgs.hideShade();
     mgs.PowerReleaseStep();
     Monster& monster = *mgs._monster;
     const bool walksOnAfterAttack =
@@ -124,7 +116,7 @@ void MonsterDied(MainGameSystem& mgs) {
 
     mgs._monster.reset();
     mgs._gameState = GameState::GAME_WORK;
-    HideShade(mgs);
+    mgs.hideShade();
 }
 
 }  // namespace

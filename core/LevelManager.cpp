@@ -305,8 +305,12 @@ void LevelManager::UnbusyMap() {
 }
 
 engine::Routine LevelManager::StartMission(float delay) {
+    return MissionStart(delay).endsWith(*this);
+}
+
+engine::Routine LevelManager::MissionStart(float delay) {
     co_await engine::waitSeconds(delay);
-    engine::Engine::current().loadScene("_zombies");
+    engine().loadScene("_zombies");
 }
 
 // --- one-shot sounds ---------------------------------------------------------------------------
@@ -329,8 +333,12 @@ void LevelManager::PlaySingleShot(const std::string& clip) {
 }
 
 engine::Routine LevelManager::PlaySingleShotDelayed(std::string clip, float delay) {
+    return DelayedShot(std::move(clip), delay).endsWith(*this);
+}
+
+engine::Routine LevelManager::DelayedShot(std::string clip, float delay) {
     co_await engine::waitSeconds(delay);
-    LevelManager::Instance().PlaySingleShot(clip);
+    PlaySingleShot(clip);
 }
 
 bool LevelManager::isPlaying(const std::string& clip) const {

@@ -147,7 +147,8 @@ class LevelManager : public engine::Component {
     static std::map<std::string, std::string> profile;
     static OnResponse responseCallback;
 
-    // A routine for the caller to start: waits `delay` seconds, then loads "_zombies".
+    // A routine for the caller to start (it ends with the manager): waits `delay` seconds, then
+    // loads "_zombies".
     engine::Routine StartMission(float delay);
     // The preference set-up: keys, the music player, the first-run values; then one frame.
     engine::Routine InitPrefs();
@@ -159,8 +160,8 @@ class LevelManager : public engine::Component {
     // Plays the clip once on the scene's sound holders and records its start (also without any
     // holder). An empty clip name is no clip: nothing plays and nothing is recorded.
     void PlaySingleShot(const std::string& clip);
-    // A routine for the caller to start: after `delay` seconds, PlaySingleShot with the holders
-    // of that moment.
+    // A routine for the caller to start (it ends with the manager): after `delay` seconds,
+    // PlaySingleShot with the holders of that moment.
     engine::Routine PlaySingleShotDelayed(std::string clip, float delay);
     // The clip was last started through the two above less than its length ago.
     bool isPlaying(const std::string& clip) const;
@@ -177,6 +178,8 @@ class LevelManager : public engine::Component {
     void onSceneLoaded(const std::string& sceneName) override;
 
   private:
+    engine::Routine MissionStart(float delay);
+    engine::Routine DelayedShot(std::string clip, float delay);
     // Forgets the previous scene's holders and asks every holder of the loaded scene to register.
     void FindSceneHolders();
     void SetMapCounters();

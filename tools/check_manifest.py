@@ -37,6 +37,8 @@ SHAPES = {"rect", "roundrect", "circle", "ring", "diamond", "triangle", "hexagon
 PROPERTIES = {"alpha", "offsetX", "offsetY", "scale"}
 # The figures the actor drawing knows; any other name would draw as a plain standing figure.
 FIGURES = {"hero", "monster", "bus", "wall", "projectile"}
+# The placeholder shapes the engine draws.
+FIGURE_SHAPES = {"standing", "rounded", "angular", "vehicle", "barrier", "dart"}
 COLOUR = re.compile(r"^#([0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$")
 
 # ---- what the game asks for by name -------------------------------------------------------
@@ -176,6 +178,8 @@ def check_structure(root, faults):
 def _check_actor_structure(actor, where, faults):
     if actor.get("figure") not in FIGURES:
         faults.add(where, f"unknown figure {actor.get('figure')}")
+    if actor.get("shape", "standing") not in FIGURE_SHAPES:
+        faults.add(where, f"unknown shape {actor.get('shape')}")
     skins = [s.get("name") for s in actor.iter("Skin")]
     if len(set(skins)) != len(skins):
         faults.add(where, "a skin is named twice")

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -56,9 +57,18 @@ struct AnimationClipDef {
 };
 
 // A skeletal actor template's looks and animations.
+// How the placeholder figure of an actor is built: a standing figure with a square, rounded or
+// angular torso, a vehicle (body, cab, wheels), a barrier (a block with bands) or a dart.
+enum class FigureShape { Standing, Rounded, Angular, Vehicle, Barrier, Dart };
+
+// The manifest's name of a shape ("standing", "rounded", ...), and back (nullopt when unknown).
+std::string_view figureShapeName(FigureShape shape);
+std::optional<FigureShape> figureShapeNamed(std::string_view name);
+
 struct ActorLook {
     std::string templatePath;  // "Prefab/Heroes/bob"
-    std::string figure;        // hero, monster, bus, wall, projectile, ...
+    std::string figure;        // what the actor is, in the game's words; not read by the engine
+    FigureShape shape = FigureShape::Standing;
     Rgba color;
     Rgba accent;
     int width = 0;

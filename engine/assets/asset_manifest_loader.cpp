@@ -298,11 +298,20 @@ class ManifestParser {
 
     void readActor(const pugi::xml_node& node) {
         const std::string entry = label(node, "template");
-        checkAttributes(node, entry, {"template", "figure", "color", "accent", "width", "height"});
+        checkAttributes(node, entry, {"template", "figure", "shape", "color", "accent", "width", "height"});
         checkChildren(node, entry, {"Skin", "Animation"});
         ActorLook actor;
         const auto path = required(node, entry, "template");
         actor.figure = required(node, entry, "figure").value_or("");
+        if (const pugi::xml_attribute shape = node.attribute("shape")) {
+            if (const auto known = figureShapeNamed(shape.value())) {
+                actor.shape = *known;
+            } else {
+                error(node, entry,
+                      "unknown shape \"" + std::string(shape.value()) +
+                          "\" (expected standing, rounded, angular, vehicle, barrier or dart)");
+            }
+        }
         const auto fill = color(node, entry, "color");
         actor.color = fill.value_or(Rgba{});
         actor.accent = fill ? lighter(*fill) : Rgba{};

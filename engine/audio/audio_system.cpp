@@ -36,19 +36,16 @@ AudioSystem::AudioSystem(Token, std::unique_ptr<AudioBackend> backend, AudioLog 
     : backend_(std::move(backend)), log_(std::move(log)) {}
 
 AudioSystem::~AudioSystem() {
-    for (Slot& slot : slots_) {
-        if (slot.inUse)
-            stop(slot);
-    }
+    slots_.forEachLive([this](Slot& slot) { stop(slot); });
 }
 
 void AudioSystem::setClips(std::map<std::string, ClipInfo> clips) {
     clips_.clear();
     for (auto& [name, info] : clips) clips_.emplace(name, std::move(info));
-    for (Slot& slot : slots_) {
-        if (slot.inUse && !slot.clip.empty())
+    slots_.forEachLive([this](Slot& slot) {
+        if (!slot.clip.empty())
             slot.length = knownLength(slot.clip);
-    }
+    });
 }
 
 const ClipInfo* AudioSystem::findClip(std::string_view name) const {
@@ -57,25 +54,15 @@ const ClipInfo* AudioSystem::findClip(std::string_view name) const {
 }
 
 AudioSource AudioSystem::createSource() {
-    std::uint32_t index;
-    if (!freeSlots_.empty()) {
-        index = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
-    slots_[index].inUse = true;
-    return AudioSource(weak_from_this(), index, slots_[index].generation);
+    const SlotKey key = slots_.acquire();
+    return AudioSource(weak_from_this(), key.index, key.generation);
 }
 
 void AudioSystem::update(float dtSeconds) {
     if (!std::isfinite(dtSeconds) || dtSeconds < 0.0f)
         return;
     const double step = dtSeconds;
-    for (Slot& slot : slots_) {
-        if (!slot.inUse)
-            continue;
+    slots_.forEachLive([&](Slot& slot) {
         if (slot.playing && !slot.paused) {
             slot.time += step;
             if (slot.length <= 0.0) {
@@ -98,7 +85,7 @@ void AudioSystem::update(float dtSeconds) {
             backend_->stopVoice(shot.voice);
             return true;
         });
-    }
+    });
 }
 
 void AudioSystem::setMasterVolume(float volume) {
@@ -107,10 +94,7 @@ void AudioSystem::setMasterVolume(float volume) {
 }
 
 AudioSystem::Slot* AudioSystem::find(std::uint32_t index, std::uint32_t generation) {
-    if (index >= slots_.size())
-        return nullptr;
-    Slot& slot = slots_[index];
-    return slot.inUse && slot.generation == generation ? &slot : nullptr;
+    return slots_.find(SlotKey{index, generation});
 }
 
 AudioSystem::Access AudioSystem::access(const std::weak_ptr<AudioSystem>& system, std::uint32_t index,
@@ -126,10 +110,7 @@ void AudioSystem::release(std::uint32_t index, std::uint32_t generation) {
     if (slot == nullptr)
         return;
     stop(*slot);
-    std::uint32_t nextGeneration = slot->generation + 1;
-    *slot = Slot{};
-    slot->generation = nextGeneration;
-    freeSlots_.push_back(index);
+    slots_.release(SlotKey{index, generation});
 }
 
 void AudioSystem::startMain(Slot& slot, double offset) {

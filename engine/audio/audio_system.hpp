@@ -15,6 +15,7 @@
 #include "engine/assets/asset_manifest.hpp"
 #include "engine/audio/audio_backend.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/util/slot_pool.hpp"
 
 namespace engine {
 
@@ -50,7 +51,7 @@ class AudioSystem : public std::enable_shared_from_this<AudioSystem> {
     float masterVolume() const { return masterVolume_; }
 
     AudioBackend& backend() { return *backend_; }
-    std::size_t sourceCount() const { return slots_.size() - freeSlots_.size(); }
+    std::size_t sourceCount() const { return slots_.liveCount(); }
 
   private:
     friend class AudioSource;
@@ -63,8 +64,6 @@ class AudioSystem : public std::enable_shared_from_this<AudioSystem> {
         bool paused = false;
     };
     struct Slot {
-        std::uint32_t generation = 1;
-        bool inUse = false;
         std::string clip;
         double length = 0.0;  // of the clip, 0 when unknown
         bool loop = false;
@@ -106,8 +105,7 @@ class AudioSystem : public std::enable_shared_from_this<AudioSystem> {
     std::unique_ptr<AudioBackend> backend_;
     AudioLog log_;
     std::map<std::string, ClipInfo, std::less<>> clips_;
-    std::vector<Slot> slots_;
-    std::vector<std::uint32_t> freeSlots_;
+    SlotPool<Slot> slots_;
     VoiceId nextVoice_ = 1;
     float masterVolume_ = 1.0f;
     std::set<std::string, std::less<>> reportedMissing_;

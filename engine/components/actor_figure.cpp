@@ -166,8 +166,8 @@ class FigureBuilder {
     float alpha_;
 };
 
-void drawBody(FigureBuilder& figure, const std::string& kind, float w, float h, const FigureColors& c) {
-    if (kind == "bus") {
+void drawBody(FigureBuilder& figure, FigureShape shape, float w, float h, const FigureColors& c) {
+    if (shape == FigureShape::Vehicle) {
         figure.part(ShapeKind::RoundRect, 0.0f, 0.42f * h, w, 0.55f * h, c.body, c.skin);
         figure.part(ShapeKind::RoundRect, 0.28f * w, 0.8f * h, 0.38f * w, 0.26f * h, c.accent, c.skin);
         figure.part(ShapeKind::Bar, 0.55f * w, 0.5f * h, 0.3f * w, 0.08f * h, c.skin, c.dark);
@@ -175,20 +175,20 @@ void drawBody(FigureBuilder& figure, const std::string& kind, float w, float h, 
         figure.part(ShapeKind::Circle, 0.3f * w, 0.11f * h, 0.22f * w, 0.22f * w, c.dark, c.accent);
         return;
     }
-    if (kind == "wall") {
+    if (shape == FigureShape::Barrier) {
         figure.part(ShapeKind::Rect, 0.0f, 0.5f * h, w, h, c.body, c.skin);
         figure.part(ShapeKind::Bar, 0.0f, 0.72f * h, 0.8f * w, 0.08f * h, c.accent, c.dark);
         figure.part(ShapeKind::Bar, 0.0f, 0.38f * h, 0.8f * w, 0.08f * h, c.accent, c.dark);
         return;
     }
-    if (kind == "projectile") {
+    if (shape == FigureShape::Dart) {
         figure.part(ShapeKind::Diamond, 0.0f, 0.5f * h, w, h, c.body, c.skin);
         return;
     }
-    // Standing figures: heroes round-shouldered, monsters angular, anything else plain.
-    const ShapeKind torso = kind == "monster" ? ShapeKind::Hexagon
-                            : kind == "hero"  ? ShapeKind::RoundRect
-                                              : ShapeKind::Rect;
+    // Standing figures: round-shouldered, angular or plain.
+    const ShapeKind torso = shape == FigureShape::Angular   ? ShapeKind::Hexagon
+                            : shape == FigureShape::Rounded ? ShapeKind::RoundRect
+                                                            : ShapeKind::Rect;
     const float head = std::min(0.44f * w, 0.3f * h);
     figure.part(torso, 0.0f, 0.38f * h, 0.66f * w, 0.6f * h, c.body, c.skin);
     figure.part(ShapeKind::Bar, 0.36f * w, 0.46f * h, 0.46f * w, 0.09f * h, c.skin, c.dark);
@@ -301,7 +301,7 @@ void drawActorFigure(DrawList& list, const DrawContext& context, const Transform
     // The shadow stays on the ground under the figure whatever it does.
     figure.part(ShapeKind::Circle, pose.offsetX, 0.0f, 0.9f * w, 0.12f * w, Rgba{0, 0, 0, 255},
                 Rgba{0, 0, 0, 255}, false, 0.3f);
-    drawBody(figure, look.figure, w, h, colors);
+    drawBody(figure, look.shape, w, h, colors);
 
     const std::string name(TemplateRegistry::templateName(look.templatePath));
     const float top = std::max(h, 0.68f * h + std::min(0.44f * w, 0.3f * h)) + 6.0f;

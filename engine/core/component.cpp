@@ -47,6 +47,21 @@ RoutineHandle Component::startRoutine(std::string name, Routine routine) {
     return engine().routines().start(ref(), std::move(name), std::move(routine));
 }
 
+RoutineHandle Component::startRoutineOf(const Component& subject, Routine routine) {
+    return startRoutineOf(subject, std::string(), std::move(routine));
+}
+
+RoutineHandle Component::startRoutineOf(const Component& subject, std::string name, Routine routine) {
+    if (destroyed_ || object_ == nullptr || object_->isDestroyed() || !object_->activeInHierarchy() ||
+        subject.isDestroyed()) {
+        logWarning() << "routine \"" << name << "\" not started: object \""
+                     << (object_ ? object_->name() : std::string())
+                     << "\" is inactive or destroyed, or the routine's component is gone";
+        return {};
+    }
+    return engine().routines().start(ref(), subject.ref(), std::move(name), std::move(routine));
+}
+
 void Component::stopRoutine(RoutineHandle handle) {
     engine().routines().stop(handle);
 }

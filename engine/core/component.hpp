@@ -65,6 +65,12 @@ class Component {
     // active in the hierarchy. The first step runs before this returns.
     RoutineHandle startRoutine(Routine routine);
     RoutineHandle startRoutine(std::string name, Routine routine);
+    // A member routine of `subject` (another component) run by this one: it belongs to this
+    // component and also ends, before its next step, once `subject` is destroyed, so its body may
+    // use the subject's members after every wait. Refused like startRoutine, and when `subject`
+    // is already destroyed.
+    RoutineHandle startRoutineOf(const Component& subject, Routine routine);
+    RoutineHandle startRoutineOf(const Component& subject, std::string name, Routine routine);
     void stopRoutine(RoutineHandle handle);
     void stopRoutines(std::string_view name);
     void stopAllRoutines();

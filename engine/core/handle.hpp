@@ -11,6 +11,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/util/slot_pool.hpp"
+
 namespace engine {
 
 class GameObject;
@@ -44,17 +46,14 @@ class HandleRegistry {
     Component* component(HandleId id) const;
 
   private:
-    struct Slot {
-        std::uint32_t generation = 1;
-        bool used = false;
+    struct Target {
         GameObject* object = nullptr;
         Component* component = nullptr;
     };
 
     HandleId add(GameObject* object, Component* component);
 
-    std::vector<Slot> slots_;
-    std::vector<std::uint32_t> freeSlots_;
+    SlotPool<Target> slots_;
 };
 
 // A checked reference to a scene object.

@@ -1,5 +1,6 @@
 #include "engine/schedule/routine.hpp"
 
+#include "engine/core/component.hpp"
 #include "engine/schedule/routine_runner.hpp"
 
 namespace engine {
@@ -19,6 +20,14 @@ Routine::~Routine() {
     if (handle_) {
         handle_.destroy();
     }
+}
+
+Routine Routine::endsWith(const Component& subject) && {
+    if (handle_) {
+        handle_.promise().subject = subject.ref();
+        handle_.promise().hasSubject = true;
+    }
+    return std::move(*this);
 }
 
 void WaitAwaiter::await_suspend(Routine::Handle routine) {

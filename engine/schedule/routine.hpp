@@ -17,6 +17,8 @@
 #include <exception>
 #include <functional>
 
+#include "engine/core/handle.hpp"
+
 namespace engine {
 
 class RoutineRunner;
@@ -59,6 +61,9 @@ class [[nodiscard]] Routine {
         std::uint64_t id = 0;
         RoutineWait wait;
         std::exception_ptr exception;
+        // Set by endsWith: the routine also ends once this reads empty.
+        ComponentRef<Component> subject;
+        bool hasSubject = false;
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -76,6 +81,11 @@ class [[nodiscard]] Routine {
     Routine& operator=(const Routine&) = delete;
     // A routine that was never started is discarded without running.
     ~Routine();
+
+    // Binds the routine to `subject` (usually the component whose member it is): whoever starts
+    // it, it ends before any later step once `subject` is destroyed, so its body may use the
+    // subject after every wait. A member routine returns Body(...).endsWith(*this).
+    Routine endsWith(const Component& subject) &&;
 
     // Awaiting a routine from inside another starts it for the same owner and waits for its end.
     auto operator co_await() &&;

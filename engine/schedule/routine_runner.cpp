@@ -14,11 +14,20 @@ RoutineHandle RoutineRunner::start(ComponentRef<Component> owner, std::string na
     if (!owner.valid()) {
         return {};
     }
-    return RoutineHandle{launch(std::move(owner), std::move(name), std::move(routine), 0)};
+    return RoutineHandle{launch(std::move(owner), {}, std::move(name), std::move(routine), 0)};
 }
 
-std::uint64_t RoutineRunner::launch(ComponentRef<Component> owner, std::string name, Routine routine,
-                                    std::uint64_t parent) {
+RoutineHandle RoutineRunner::start(ComponentRef<Component> owner, ComponentRef<Component> subject,
+                                   std::string name, Routine routine) {
+    if (!owner.valid() || !subject.valid()) {
+        return {};
+    }
+    return RoutineHandle{
+        launch(std::move(owner), std::move(subject), std::move(name), std::move(routine), 0)};
+}
+
+std::uint64_t RoutineRunner::launch(ComponentRef<Component> owner, ComponentRef<Component> subject,
+                                    std::string name, Routine routine, std::uint64_t parent) {
     if (clearing_) {
         return 0;  // shutting down: a routine started by a destructor never runs
     }
@@ -26,11 +35,20 @@ std::uint64_t RoutineRunner::launch(ComponentRef<Component> owner, std::string n
     if (!frame) {
         return 0;
     }
+    if (subject.id().isNull() && frame.promise().hasSubject) {
+        subject = frame.promise().subject;
+    }
+    if (!subject.id().isNull() && !subject.valid()) {
+        frame.destroy();  // its component is gone already: nothing of it runs
+        return 0;
+    }
     auto record = std::make_unique<Record>();
     record->id = nextId_++;
     record->parent = parent;
     record->ownerId = owner.id();
     record->owner = std::move(owner);
+    record->hasSubject = !subject.id().isNull();
+    record->subject = std::move(subject);
     record->name = std::move(name);
     record->frame = frame;
     frame.promise().runner = this;
@@ -94,7 +112,8 @@ bool RoutineRunner::startChild(Routine::promise_type& parent, Routine child) {
         return false;
     }
     Record& parentRecord = *it->second;
-    const std::uint64_t childId = launch(parentRecord.owner, std::string(), std::move(child), parent.id);
+    const std::uint64_t childId =
+        launch(parentRecord.owner, parentRecord.subject, std::string(), std::move(child), parent.id);
     if (childId == 0) {
         return false;  // ended within its first step: the parent goes on at once
     }
@@ -139,7 +158,7 @@ void RoutineRunner::run() {
         if (record.running) {
             continue;
         }
-        if (!record.owner.valid()) {
+        if (!record.owner.valid() || (record.hasSubject && !record.subject.valid())) {
             finish(record);
             continue;
         }

@@ -25,6 +25,10 @@ class RoutineRunner {
     // Starts `routine` for `owner` and runs its first step before returning. Returns a null handle
     // when the routine ended within that step. Exceptions escaping a step end the routine and propagate.
     RoutineHandle start(ComponentRef<Component> owner, std::string name, Routine routine);
+    // The same for a member routine of `subject`, a component other than the owner: the routine
+    // (and every routine it awaits) also ends before any later step once `subject` reads empty.
+    RoutineHandle start(ComponentRef<Component> owner, ComponentRef<Component> subject, std::string name,
+                        Routine routine);
 
     // The routines phase: resumes, in start order, every routine started before this phase whose
     // wait is over. Routines started during the phase wait for the next frame.
@@ -50,14 +54,17 @@ class RoutineRunner {
         std::uint64_t parent = 0;
         ComponentRef<Component> owner;
         HandleId ownerId;
+        // The component whose member the routine is, when that is not the owner.
+        ComponentRef<Component> subject;
+        bool hasSubject = false;
         std::string name;
         Routine::Handle frame;
         bool running = false;
         bool stopRequested = false;
     };
 
-    std::uint64_t launch(ComponentRef<Component> owner, std::string name, Routine routine,
-                         std::uint64_t parent);
+    std::uint64_t launch(ComponentRef<Component> owner, ComponentRef<Component> subject, std::string name,
+                         Routine routine, std::uint64_t parent);
     void resume(Record& record);
     void finish(Record& record);
     void requestStop(Record& record);

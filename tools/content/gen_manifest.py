@@ -80,6 +80,7 @@ def _actors(out):
         out.append("\n" + comment(title, 2))
         for actor in entries:
             out.append(f"  <Actor template={attr(actor['template'])} figure={attr(actor['figure'])} "
+                       f"shape={attr(actors.SHAPES[actor['figure']])} "
                        f"color={attr(actor['color'])} accent={attr(actor['accent'])} "
                        f"width=\"{actor['width']}\" height=\"{actor['height']}\">\n")
             for skin in actor["skins"]:

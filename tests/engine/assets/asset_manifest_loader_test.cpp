@@ -34,6 +34,9 @@ TEST(AssetManifestLoader, ReadsEveryKindOfEntry) {
 
     const ActorLook& bob = m.actors.at("Prefab/Heroes/bob");
     EXPECT_EQ(bob.figure, "hero");
+    EXPECT_EQ(bob.shape, FigureShape::Rounded);
+    // Without a shape an actor stands plain.
+    EXPECT_EQ(m.actors.at("Prefab/Monsters/plain").shape, FigureShape::Standing);
     EXPECT_EQ(bob.skins, (std::vector<std::string>{"default", "armored"}));
     ASSERT_NE(bob.findAnimation("idle"), nullptr);
     EXPECT_TRUE(bob.findAnimation("idle")->loop);
@@ -113,6 +116,9 @@ TEST(AssetManifestLoader, MalformedEntryIsReportedByLineAndNameAndRefusesTheMani
   <Animation name="drive" duration="1" loop="yes"/>
 </Actor>)",
          3, "Animation \"drive\"", "bad flag in loop"},
+        {"unknown figure shape",
+         R"(<Actor template="Prefab/Bus" figure="bus" shape="bus" color="#3A7BD5" width="120" height="180"/>)",
+         2, "Actor \"Prefab/Bus\"", "unknown shape \"bus\""},
         {"unknown clip kind", R"(<Clip name="boom" kind="noise" length="1"/>)", 2, "Clip \"boom\"",
          "unknown kind"},
         {"unknown entry kind", R"(<Sprit name="block_red"/>)", 2, "Sprit", "unknown entry kind"},

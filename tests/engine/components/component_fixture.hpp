@@ -18,7 +18,7 @@ namespace engine::testing {
 inline constexpr const char* kComponentManifest = R"(<AssetManifest>
   <Clip name="Music/secret-joker" kind="music" length="4.0"/>
   <Clip name="meatSlap" kind="sfx" length="0.5"/>
-  <Actor template="Prefab/Monsters/Zombie" figure="monster" color="#5E8C3A" accent="#C9E3A0" width="120" height="170">
+  <Actor template="Prefab/Monsters/Zombie" figure="monster" shape="angular" color="#5E8C3A" accent="#C9E3A0" width="120" height="170">
     <Skin name="default"/>
     <Skin name="anvil"/>
     <Animation name="idle" duration="1.0" loop="true"/>

@@ -213,5 +213,58 @@ TEST_F(RoutineTest, AwaitingAHandleWaitsUntilThatRoutineEnds) {
         << "a routine later in the list sees the end in the same phase";
 }
 
+// A component whose member routine another component runs.
+class Speaker : public Component {
+  public:
+    std::vector<std::string>* journal = nullptr;
+    Routine speakTwice() {
+        journal->push_back("first word");
+        co_await parent(*journal);
+        journal->push_back("second word");
+    }
+    Routine speakTwiceBound() { return speakTwice().endsWith(*this); }
+};
+
+TEST_F(RoutineTest, AMemberRoutineRunOnAnotherComponentEndsWithItsObject) {
+    struct Case {
+        const char* what;
+        int framesBeforeLoss;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases{
+        {"kept",
+         -1,
+         {"first word", "parent first", "child first", "child second", "parent after child", "second word"}},
+        // Gone while the routine waits inside the routine it awaits: neither goes on.
+        {"lost while waiting", 0, {"first word", "parent first", "child first"}},
+        {"lost after the awaited routine",
+         2,
+         {"first word", "parent first", "child first", "child second", "parent after child"}},
+    };
+    // Either the starter names the routine's component or the routine binds itself to it.
+    for (const bool bound : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (bound ? ", bound by the routine" : ", named by the starter"));
+            journal.clear();
+            GameObject& speakerObject = engine.world().createObject("speaker");
+            Speaker& speaker = speakerObject.addComponent<Speaker>();
+            speaker.journal = &journal;
+            const RoutineHandle handle = bound ? host.startRoutine(speaker.speakTwiceBound())
+                                               : host.startRoutineOf(speaker, speaker.speakTwice());
+            ASSERT_FALSE(handle.isNull());
+            for (int frame = 0; frame < 4; ++frame) {
+                if (frame == c.framesBeforeLoss) {
+                    engine.world().destroyNow(speakerObject);
+                }
+                frames(1);
+            }
+            EXPECT_EQ(journal, c.expected);
+            EXPECT_FALSE(host.isRoutineRunning(handle));
+            if (c.framesBeforeLoss < 0) {
+                engine.world().destroyNow(speakerObject);
+            }
+        }
+}
+
 }  // namespace
 }  // namespace engine

@@ -200,6 +200,9 @@ def _flying():
              "skins": [], "animations": [anim]} for t, c, a, w, h, anim in FLYING]
 
 
+# How the engine draws each figure's placeholder.
+SHAPES = {"hero": "rounded", "monster": "angular", "bus": "vehicle", "wall": "barrier", "projectile": "dart"}
+
 GROUPS = [
     ("Heroes: one skin per weapon; each weapon set has its idle, hurt and die; attacks carry "
      "range_started or melee_started, deaths tomb_fall.", _heroes()),

@@ -14,6 +14,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/schedule/easing.hpp"
+#include "engine/schedule/tween_runner.hpp"
 #include "engine/ui/sprite.hpp"
 
 namespace {
@@ -118,20 +119,24 @@ engine::Routine Block::SmoothMove(engine::Vec2 start, engine::Vec2 end, float se
 
 void Block::MoveBounceTween(engine::Vec2 start, engine::Vec2 end, float sec) {
     enpos = end;
-    startRoutine(BounceMove(start, end, sec));
-}
-
-engine::Routine Block::BounceMove(engine::Vec2 start, engine::Vec2 end, float sec) {
-    float t = 0.0f;
-    while (t < 1.0f) {
-        co_await engine::nextFrame();
-        t += sec > 0.0f ? engine().clock().deltaTime() / sec : 1.0f;
-        const float s = engine::ease(engine::Ease::OutBounce, t);
-        const engine::Vec2 at{start.x + (end.x - start.x) * s, start.y + (end.y - start.y) * s};
-        placeAt(gameObject(), at);
-        TweenMoved(at);
-    }
-    OnFinishedMove();
+    gameObject().transform().setLocalPosition({start.x, start.y, gameObject().transform().localPosition().z});
+    // The tween first steps in the next frame and calls its end right after its last step, as the
+    // fall always did; each step reports to the landing sound.
+    auto self = refAs<Block>();
+    engine()
+        .tweens()
+        .moveLocal(gameObject(), {end.x, end.y, 0.0f}, sec)
+        .setEase(engine::Ease::OutBounce)
+        .onUpdate([self](engine::Vec3 at) {
+            if (Block* tile = self.get()) {
+                tile->TweenMoved(at.xy());
+            }
+        })
+        .onComplete([self] {
+            if (Block* tile = self.get()) {
+                tile->OnFinishedMove();
+            }
+        });
 }
 
 void Block::TweenMoved(engine::Vec2 current) {

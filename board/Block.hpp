@@ -55,7 +55,9 @@ class Block : public BoardTile {
     // The refill's fall to local y / slide to local x: bounce-out over 0.5 s.
     void moveToY(float y);
     void moveToX(float x);
-    // Smooth-step slide; the last frame places the tile exactly at `end`.
+    // Smooth-step slide; the last frame places the tile exactly at `end`. A routine, not a tween:
+    // its first step moves the tile within the call that starts it, and it ends one frame after
+    // its last step.
     engine::Routine SmoothMove(engine::Vec2 start, engine::Vec2 end, float sec, bool stopAnim);
     // Bounce-out fall to `end` over `sec`, reporting each step to TweenMoved.
     void MoveBounceTween(engine::Vec2 start, engine::Vec2 end, float sec);
@@ -69,7 +71,4 @@ class Block : public BoardTile {
     void awake() override;
     void start() override;
     void update(float dtSeconds) override;
-
-  private:
-    engine::Routine BounceMove(engine::Vec2 start, engine::Vec2 end, float sec);
 };

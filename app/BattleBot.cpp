@@ -93,18 +93,16 @@ BattleBot::~BattleBot() {
 
 std::vector<BattleBot::Swap> BattleBot::legalSwaps(const GameSystem_3Match& board) {
     std::vector<Swap> swaps;
-    for (int x = 0; x < board.columns(); ++x) {
-        for (int y = 0; y < board.rows(); ++y) {
-            if (!open(board.blockAt(x, y))) {
-                continue;
-            }
+    board.forEachCell([&](int x, int y, const BoardTile*) {
+        if (open(board.blockAt(x, y))) {
             for (const auto& [tx, ty] : {std::pair{x + 1, y}, std::pair{x, y + 1}}) {
                 if (open(board.blockAt(tx, ty))) {
                     swaps.push_back({x, y, tx, ty});
                 }
             }
         }
-    }
+        return true;
+    });
     return swaps;
 }
 

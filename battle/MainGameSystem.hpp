@@ -227,6 +227,24 @@ class MainGameSystem : public SceneHolder {
     void setTile(int x, int y, BoardTile* tile);
     int columns() const { return static_cast<int>(_tiles.size()); }
     int rows() const { return _tiles.empty() ? 0 : static_cast<int>(_tiles.front().size()); }
+    // Visits every cell in the grid's query order, columns from the left and each column from the top
+    // row down: visit(x, y, tile), tile nullptr for an empty cell. A visit returning false stops the
+    // walk, and the walk then returns false.
+    template <class Visit>
+    bool forEachCell(Visit&& visit) const {
+        for (int x = 0; x < columns(); ++x) {
+            for (int y = 0; y < rows(); ++y) {
+                if (!visit(x, y, tileAt(x, y))) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+    // Whether some cell of the grid holds no tile.
+    bool hasEmptyCell() const {
+        return !forEachCell([](int, int, const BoardTile* tile) { return tile != nullptr; });
+    }
 
     // One monster turn less per swap (not below 0); nothing without a monster.
     void decreaseTurn();

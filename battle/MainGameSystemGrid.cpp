@@ -233,26 +233,20 @@ void MainGameSystem::RemoveBlock(BoardTile& block) {
 }
 
 bool MainGameSystem::isBlocksMoveToAnim() const {
-    for (int x = 0; x < columns(); ++x) {
-        for (int y = 0; y < rows(); ++y) {
-            if (const BoardTile* tile = tileAt(x, y); tile != nullptr && tile->isAnimating()) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return !forEachCell(
+        [](int, int, const BoardTile* tile) { return tile == nullptr || !tile->isAnimating(); });
 }
 
 engine::Vec2 MainGameSystem::findIntersectBlock(engine::Vec3 pos) const {
-    for (int x = 0; x < columns(); ++x) {
-        for (int y = 0; y < rows(); ++y) {
-            if (BoardTile* tile = tileAt(x, y);
-                tile != nullptr && intersectNodeToPoint(tile->gameObject(), pos)) {
-                return {static_cast<float>(x), static_cast<float>(y)};
-            }
+    engine::Vec2 found{-1.0f, -1.0f};
+    forEachCell([&](int x, int y, BoardTile* tile) {
+        if (tile != nullptr && intersectNodeToPoint(tile->gameObject(), pos)) {
+            found = {static_cast<float>(x), static_cast<float>(y)};
+            return false;
         }
-    }
-    return {-1.0f, -1.0f};
+        return true;
+    });
+    return found;
 }
 
 bool MainGameSystem::intersectNodeToPoint(engine::GameObject& node, engine::Vec3 pos) {
@@ -325,43 +319,38 @@ engine::Vec3 MainGameSystem::screenTo2DPoint(engine::Vec3 pos) const {
 
 std::vector<BoardTile*> MainGameSystem::findBlocksOfType(CommonBlock type) const {
     std::vector<BoardTile*> found;
-    for (int x = 0; x < columns(); ++x) {
-        for (int y = 0; y < rows(); ++y) {
-            if (BoardTile* tile = tileAt(x, y); tile != nullptr && tile->_type == type) {
-                found.push_back(tile);
-            }
+    forEachCell([&](int, int, BoardTile* tile) {
+        if (tile != nullptr && tile->_type == type) {
+            found.push_back(tile);
         }
-    }
+        return true;
+    });
     return found;
 }
 
 std::vector<BoardTile*> MainGameSystem::GetOpenBlocksOfType(CommonBlock type, bool includeMatch5) const {
     std::vector<BoardTile*> found;
-    for (int x = 0; x < columns(); ++x) {
-        for (int y = 0; y < rows(); ++y) {
-            BoardTile* tile = tileAt(x, y);
-            if (tile != nullptr && tile->_closedType == ClosedBlock::NONE &&
-                (includeMatch5 || tile->_specialType != SpecialBlock::MATCHED_5) &&
-                (type == CommonBlock::NONE || tile->_type == type)) {
-                found.push_back(tile);
-            }
+    forEachCell([&](int, int, BoardTile* tile) {
+        if (tile != nullptr && tile->_closedType == ClosedBlock::NONE &&
+            (includeMatch5 || tile->_specialType != SpecialBlock::MATCHED_5) &&
+            (type == CommonBlock::NONE || tile->_type == type)) {
+            found.push_back(tile);
         }
-    }
+        return true;
+    });
     return found;
 }
 
 std::vector<BoardTile*> MainGameSystem::GetAllBlocksOfType(CommonBlock type, bool includeMatch5) const {
     std::vector<BoardTile*> found;
-    for (int x = 0; x < columns(); ++x) {
-        for (int y = 0; y < rows(); ++y) {
-            BoardTile* tile = tileAt(x, y);
-            if (tile != nullptr && tile->_closedType != ClosedBlock::FIXED &&
-                (includeMatch5 || tile->_specialType != SpecialBlock::MATCHED_5) &&
-                (type == CommonBlock::NONE || tile->_type == type)) {
-                found.push_back(tile);
-            }
+    forEachCell([&](int, int, BoardTile* tile) {
+        if (tile != nullptr && tile->_closedType != ClosedBlock::FIXED &&
+            (includeMatch5 || tile->_specialType != SpecialBlock::MATCHED_5) &&
+            (type == CommonBlock::NONE || tile->_type == type)) {
+            found.push_back(tile);
         }
-    }
+        return true;
+    });
     return found;
 }
 
@@ -378,12 +367,8 @@ void MainGameSystem::DestroyWrongBlocks() {
     for (BoardTile* tile : live) {
         const int x = static_cast<int>(tile->_posInBoard.x);
         const int y = static_cast<int>(tile->_posInBoard.y);
-        bool inGrid = tileAt(x, y) == tile;
-        for (int cx = 0; cx < columns() && !inGrid; ++cx) {
-            for (int cy = 0; cy < rows() && !inGrid; ++cy) {
-                inGrid = tileAt(cx, cy) == tile;
-            }
-        }
+        const bool inGrid = tileAt(x, y) == tile ||
+                            !forEachCell([tile](int, int, const BoardTile* held) { return held != tile; });
         if (!inGrid) {
             world().destroy(tile->gameObject());
         }

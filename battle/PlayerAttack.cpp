@@ -99,15 +99,11 @@ void PlayerAttack::ClearBank() {
 }
 
 bool PlayerAttack::ResolveDestroyedBlocks() {
-    for (int x = 0; x < mgs_.columns(); ++x) {
-        for (int y = 0; y < mgs_.rows(); ++y) {
-            if (mgs_.tileAt(x, y) == nullptr) {
-                mgs_._gameState = GameState::GAME_BUSY;
-                mgs_._playerAction = PlayerActions::WAITING;
-                mgs_._isFilling = true;
-                return false;
-            }
-        }
+    if (mgs_.hasEmptyCell()) {
+        mgs_._gameState = GameState::GAME_BUSY;
+        mgs_._playerAction = PlayerActions::WAITING;
+        mgs_._isFilling = true;
+        return false;
     }
     const std::int32_t blocks = mgs_.blockAfterAttackNum;
     mgs_.missionRecord += 10 * blocks;

@@ -53,17 +53,6 @@ Block* GameSystem_3Match::blockAt(int x, int y) const {
     return dynamic_cast<Block*>(tileAt(x, y));
 }
 
-bool GameSystem_3Match::hasEmptyCell() const {
-    for (int x = 0; x < columns(); ++x) {
-        for (int y = 0; y < rows(); ++y) {
-            if (tileAt(x, y) == nullptr) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 GameSystem_3Match::BlockList GameSystem_3Match::liveTiles(const HeldBlocks& held) const {
     BlockList live;
     for (const engine::ComponentRef<Block>& ref : held) {

@@ -97,8 +97,6 @@ class GameSystem_3Match : public GameSystem_SpecialMode {
 
     // The tile of a cell, or nullptr.
     Block* blockAt(int x, int y) const;
-    // Whether some cell of the grid holds no tile.
-    bool hasEmptyCell() const;
     // The tiles still on the board (in the cell their _posInBoard names), in order.
     BlockList liveTiles(const HeldBlocks& held) const;
     static HeldBlocks hold(const BlockList& tiles);

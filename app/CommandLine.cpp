@@ -70,6 +70,14 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
                  o.seed = n;
              return error;
          }},
+        {"--mission",
+         [&](const std::string& flag, const std::string& v) {
+             std::int32_t n = 0;
+             std::string error = readWholeNumber<std::int32_t>(flag, v, 0, kLastMission, n);
+             if (error.empty())
+                 o.mission = n;
+             return error;
+         }},
         {"--data", pathFlag(o.dataDir)},
         {"--save-dir", pathFlag(o.saveDir)},
         {"--settings", pathFlag(o.settingsFile)},
@@ -133,6 +141,7 @@ std::string commandLineHelp() {
            "  --save-dir DIR      where progress is saved (default: $XDG_DATA_HOME/puzzle-defence)\n"
            "  --settings FILE     the settings file (default: <data>/settings.json)\n"
            "  --screenshot FILE   write the last frame as PNG\n"
+           "  --mission N         development: play mission N (0..260, 0 = survival) once the map is up\n"
            "  --bot               let a bot play the battles by touch (headless or in the window)\n"
            "  --log-level LEVEL   debug, info, warning or error (default: info)\n"
            "  --log-file FILE     also write the log to FILE\n"

@@ -13,6 +13,8 @@ namespace app {
 
 // The largest --frames value: the frame runner counts frames in an int.
 inline constexpr std::int64_t kMaxFrames = 2147483647;
+// The last mission --mission accepts.
+inline constexpr std::int32_t kLastMission = 260;
 
 struct CommandLine {
     bool headless = false;
@@ -24,7 +26,9 @@ struct CommandLine {
     std::string logLevel = "info";
     std::string logFile;
     std::string screenshot;  // PNG written from the last frame
-    bool bot = false;        // a bot plays the battles through touch input
+    // Development: start this mission (0 = survival) once the map has loaded.
+    std::optional<std::int32_t> mission;
+    bool bot = false;  // a bot plays the battles through touch input
     bool help = false;
     bool version = false;
 };

@@ -11,6 +11,7 @@
 #include "achievements/GameServices.hpp"
 #include "app/BattleBot.hpp"
 #include "app/GameScenes.hpp"
+#include "app/MissionShortcut.hpp"
 #include "core/LevelManager.hpp"
 #include "engine/assets/asset_manifest_loader.hpp"
 #include "engine/audio/audio_system.hpp"
@@ -163,6 +164,8 @@ int runGame(const CommandLine& options) {
     engine::UiRuntime ui(engine, renderer.get(), manifest.get(), {.pollSdlEvents = !headless});
     engine.hooks().add(engine::FramePhase::FrameEnd, [store](engine::Engine&, float) { store->flush(); });
     registerGameScenes(engine);
+    if (options.mission)
+        MissionShortcut::Install(engine, *options.mission);
     if (!engine.loadSceneNow(kFirstScene)) {
         std::cerr << "game: the first scene is missing" << std::endl;
         return kExitConfig;

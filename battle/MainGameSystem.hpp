@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/ActorHud.hpp"
 #include "battle/BoardTile.hpp"
 #include "core/LevelCollection.hpp"
 #include "core/MainGameSystemEnums.hpp"
@@ -286,6 +287,9 @@ class MainGameSystem : public SceneHolder {
     // The monster's relays reach the controller only while it is the current monster (a blast
     // monster that has left, or an old survival monster, is not).
     void BindMonsterRelays(Monster& monster);
+
+    // The monster side of the battle screen, for a new monster.
+    ActorHud MonsterHud() const;
 
     // ---- helpers of the turn's concerns ----
     UIElements* ui() const;

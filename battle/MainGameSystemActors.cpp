@@ -75,6 +75,10 @@ void stopSound(BattleActor& actor) {
 
 }  // namespace
 
+ActorHud MainGameSystem::MonsterHud() const {
+    return monsterHud(ui());
+}
+
 bool MainGameSystem::hasHero() const {
     return _hero.valid();
 }

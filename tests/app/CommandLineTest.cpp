@@ -5,9 +5,9 @@
 using app::parseCommandLine;
 
 TEST(CommandLine, ReadsEveryFlag) {
-    auto r =
-        parseCommandLine({"--headless", "--frames", "10", "--seed=42", "--data", "d", "--save-dir", "s",
-                          "--settings", "x.json", "--log-level", "debug", "--screenshot", "o.png", "--bot"});
+    auto r = parseCommandLine({"--headless", "--frames", "10", "--seed=42", "--data", "d", "--save-dir", "s",
+                               "--settings", "x.json", "--log-level", "debug", "--screenshot", "o.png",
+                               "--bot", "--mission", "14"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_TRUE(r.options.bot);
@@ -18,6 +18,7 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(r.options.settingsFile, "x.json");
     EXPECT_EQ(r.options.logLevel, "debug");
     EXPECT_EQ(r.options.screenshot, "o.png");
+    EXPECT_EQ(r.options.mission, 14);
 }
 
 TEST(CommandLine, RejectsBadInput) {
@@ -48,6 +49,8 @@ TEST(CommandLine, RefusesOutOfRangeNumbersAndEmptyPathsNamingTheFlag) {
         {{"--settings", ""}, "--settings"},
         {{"--screenshot="}, "--screenshot"},
         {{"--headless=1"}, "--headless"},
+        {{"--mission", "261"}, "--mission"},
+        {{"--mission", "-1"}, "--mission"},
     };
     for (const auto& c : cases) {
         const std::string error = parseCommandLine(c.args).error;
@@ -55,12 +58,14 @@ TEST(CommandLine, RefusesOutOfRangeNumbersAndEmptyPathsNamingTheFlag) {
     }
     EXPECT_EQ(parseCommandLine({"--frames", "2147483647"}).options.frames, 2147483647);
     EXPECT_EQ(parseCommandLine({"--seed", "18446744073709551615"}).options.seed, 18446744073709551615u);
+    EXPECT_EQ(parseCommandLine({"--mission", "0"}).options.mission, 0);
+    EXPECT_EQ(parseCommandLine({"--mission=260"}).options.mission, 260);
 }
 
 TEST(CommandLine, HelpListsTheFlags) {
     const std::string help = app::commandLineHelp();
     for (const char* flag : {"--headless", "--frames", "--seed", "--data", "--save-dir", "--settings",
-                             "--log-level", "--screenshot", "--bot", "--help", "--version"}) {
+                             "--log-level", "--screenshot", "--bot", "--mission", "--help", "--version"}) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
 }

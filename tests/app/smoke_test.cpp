@@ -48,6 +48,15 @@ TEST(GameExecutable, HeadlessRunCreatesTheStoreInTheSaveFolder) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(GameExecutable, TheMissionFlagStartsItsBattleOnceTheMapIsUp) {
+    const auto dir = freshDir("mission");
+    const RunOutput run = runGame("--headless --mission 2 --frames 600 --save-dir " + dir.string());
+    EXPECT_EQ(run.exitCode, 0) << run.text;
+    EXPECT_NE(run.text.find("--mission 2: starting the battle"), std::string::npos) << run.text;
+    EXPECT_EQ(runGame("--headless --mission 261").exitCode, 64);
+    std::filesystem::remove_all(dir);
+}
+
 TEST(GameExecutable, AFolderFlagNamingAFileIsAUsageError) {
     const auto dir = freshDir("save-file");
     std::filesystem::create_directories(dir);

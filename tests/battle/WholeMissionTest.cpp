@@ -10,6 +10,7 @@
 
 #include "battle/HeroItem.hpp"
 #include "core/LevelManager.hpp"
+#include "core/PlayerPrefs.hpp"
 #include "engine/util/random.hpp"
 #include "tests/battle/MissionPlayFixture.hpp"
 
@@ -93,6 +94,78 @@ TEST_F(WholeMissionTest, AStoryMissionWonByTouchPaysItsAwards) {
     EXPECT_EQ(EncryptedPlayerPrefs::GetInt("lastLevelComplete", 0), 2);
     EXPECT_EQ(EncryptedPlayerPrefs::GetInt("pointerMoved", -1), 0);
     EXPECT_EQ(EncryptedPlayerPrefs::GetInt("bob_hp", -1), static_cast<std::int32_t>(health.at("health")));
+}
+
+TEST_F(WholeMissionTest, AStoryMissionLostThenRevivedForCashAndWon) {
+    engine::RandomStreams::setSeed(11);
+    EncryptedPlayerPrefs::SetInt("cash", 25);
+    EncryptedPlayerPrefs::SetInt("gold", 500);
+    EncryptedPlayerPrefs::SetInt("lastLevelComplete", 1);
+    GameSystem_3Match& mgs = startMission(2);
+    scenario->runFrames(2);
+    Hero& hero = *mgs._hero;
+    // A hero who cannot hurt the monster and falls to its first hit.
+    hero._rangeAttackPoint = 0.0f;
+    hero._rangeAttackCrit = 0.0f;
+    hero._hp = 1.0f;
+    playUntilEnd(mgs, 100);
+    ASSERT_TRUE(mgs._gameEnd);
+    EXPECT_FALSE(mgs.isLevelWon);
+    EXPECT_TRUE(hero.isDead);
+    EXPECT_FALSE(mgs.nonTouched);
+    waitForEndPopup();
+    EXPECT_EQ(endPopup().killsResult, 0);
+
+    // 20 cash buys the revive at 70 %; the battle goes on with the same monster.
+    scenario->clickButton("ReviveButton2");
+    scenario->runFrames(2);
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt("cash", -1), 5);
+    EXPECT_FALSE(mgs._gameEnd);
+    EXPECT_FALSE(hero.isDead);
+    EXPECT_EQ(hero._hp, 0.7f * hero._maxhp);
+    hero._rangeAttackPoint = 60.0f;
+    hero._hp = hero._maxhp = 1.0e6f;
+    scenario->runUntil([&] { return mgs._gameState == GameState::GAME_PLAYING; }, 600, "the battle goes on");
+    playUntilEnd(mgs, 200);
+    ASSERT_TRUE(mgs._gameEnd);
+    scenario->runUntil([&] { return mgs.isLevelWon; }, 600, "the won routine");
+    waitForEndPopup();
+    const std::int32_t gold = mgs.goldLoot;
+    EXPECT_GT(gold, 0);
+    scenario->clickButton("EndPopupExit");
+    scenario->runFrames(2);
+    EXPECT_EQ(engine().activeSceneName(), "_map");
+    // A hit taken: no untouched bonus; the cash spent on the revive stays spent.
+    EXPECT_GE(EncryptedPlayerPrefs::GetInt("gold", 0), 500 + gold);
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt("cash", -1), 5);
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt("lastLevelComplete", 0), 2);
+}
+
+TEST_F(WholeMissionTest, AMoveLimitMissionBlowsUpItsMonsterAndAReviveGivesItsShareOfMoves) {
+    engine::RandomStreams::setSeed(5);
+    EncryptedPlayerPrefs::SetInt("cash", 100);
+    PlayerPrefs::SetInt("hint_special_moves_shown", 1);
+    GameSystem_3Match& mgs = startMission(19);
+    ASSERT_EQ(mgs.playMode, PlayMode::MOVE_LIMIT);
+    scenario->runFrames(2);
+    Hero& hero = *mgs._hero;
+    hero._rangeAttackPoint = 0.0f;
+    hero._hp = 1.0f;
+    // The counter starts once the tablet has arrived.
+    scenario->runUntil([&] { return mgs.startCounter; }, 600, "the tablet is up");
+    EXPECT_EQ(mgs.moveLimit, 22);
+    const int moves = playUntilEnd(mgs, 60);
+    // The 22nd move runs the limit out (a move already begun still counts); the blow-up kills.
+    EXPECT_GE(moves, 22);
+    EXPECT_LE(mgs.moveLimit, 0);
+    EXPECT_TRUE(mgs._gameEnd);
+    EXPECT_FALSE(mgs.isLevelWon);
+    waitForEndPopup();
+    scenario->clickButton("ReviveButton1");
+    scenario->runFrames(2);
+    EXPECT_EQ(mgs.moveLimit, 8);
+    EXPECT_TRUE(mgs.startCounter);
+    EXPECT_EQ(mgs._monster->_hp, mgs.lastMonsterHp);
 }
 
 }  // namespace

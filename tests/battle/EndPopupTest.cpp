@@ -9,8 +9,8 @@
 #include "core/EncryptedPlayerPrefs.hpp"
 #include "core/MessagePopup.hpp"
 #include "core/PopupsContainer.hpp"
-#include "engine/ui/click_area.hpp"
 #include "engine/ads/rewarded_videos.hpp"
+#include "engine/ui/click_area.hpp"
 #include "tests/battle/BattleSceneFixture.hpp"
 
 namespace {

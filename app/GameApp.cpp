@@ -162,6 +162,8 @@ int runGame(const CommandLine& options) {
     engine::installAudio(engine, audio);
 
     engine::UiRuntime ui(engine, renderer.get(), manifest.get(), {.pollSdlEvents = !headless});
+    // Headless frames are looked at only when a picture is written: only that frame is drawn.
+    ui.drawer().setDrawsEachFrame(!headless);
     engine.hooks().add(engine::FramePhase::FrameEnd, [store](engine::Engine&, float) { store->flush(); });
     registerGameScenes(engine);
     if (options.mission)
@@ -196,6 +198,9 @@ int runGame(const CommandLine& options) {
         exitCode = kExitConfig;
     }
     if (!screenshot.empty() && renderer) {
+        if (!ui.drawer().drawsEachFrame()) {
+            ui.drawer().drawNow();
+        }
         std::string error;
         if (renderer->saveScreenshotPng(screenshot, &error)) {
             std::cout << "Screenshot written to " << screenshot << std::endl;

@@ -144,10 +144,18 @@ StatParameters Hero::GetWeaponParameters(const std::string& weapon, std::int32_t
     if (rank == 0) {
         rank = 1;
     }
-    const auto table = LoadTableResource<WeaponCollection>("WeaponCollection");
-    if (!table) {
-        engine::Log::error("Hero: weapon table unreadable: " + table.error().ToText());
-        return parameters;
+    // The run-wide manager's table once it has loaded it (the table does not change during a run);
+    // before that, or without a manager, the file.
+    const LevelManager* manager = LevelManager::Existing();
+    std::optional<TableLoadResult<WeaponCollection>> fromFile;
+    const WeaponCollection* table = manager != nullptr && manager->LMLoaded ? &manager->wCollection : nullptr;
+    if (table == nullptr) {
+        fromFile = LoadTableResource<WeaponCollection>("WeaponCollection");
+        if (!*fromFile) {
+            engine::Log::error("Hero: weapon table unreadable: " + fromFile->error().ToText());
+            return parameters;
+        }
+        table = &**fromFile;
     }
     std::string upper = weapon;
     for (char& c : upper) {

@@ -9,8 +9,27 @@
 #include "engine/schedule/easing.hpp"
 #include "engine/schedule/tween_runner.hpp"
 
+namespace {
+
+engine::ComponentRef<PopupsContainer>& keptContainer() {
+    static engine::ComponentRef<PopupsContainer> kept;
+    return kept;
+}
+
+}  // namespace
+
 PopupsContainer* PopupsContainer::OfScene(engine::World& world) {
-    return engine::findComponent<PopupsContainer>(world, engine::Inactive::Include);
+    // A live container's world is alive, so comparing the worlds' addresses is sound.
+    if (PopupsContainer* kept = keptContainer().get(); kept != nullptr && &kept->world() == &world) {
+        return kept;
+    }
+    PopupsContainer* found = engine::findComponent<PopupsContainer>(world, engine::Inactive::Include);
+    keptContainer() = found;
+    return found;
+}
+
+void PopupsContainer::awake() {
+    keptContainer().reset();
 }
 
 void PopupsContainer::SetCurrent(engine::World& world, PopupType type) {

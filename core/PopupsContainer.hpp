@@ -74,7 +74,9 @@ class PopupsContainer : public engine::Component {
     // One value only: opening a second typed popup overwrites it, closing any sets NONE. Not saved.
     PopupType current = PopupType::NONE;
 
-    // The loaded scene's container (inactive objects included), or nullptr.
+    // The loaded scene's container (inactive objects included), or nullptr. The container found is
+    // kept with a checked reference, so the per-frame callers do not search the world again until
+    // it is gone or another container wakes.
     static PopupsContainer* OfScene(engine::World& world);
     // Records `type` in the scene's container; nothing when the scene has none.
     static void SetCurrent(engine::World& world, PopupType type);
@@ -99,4 +101,8 @@ class PopupsContainer : public engine::Component {
 
     static constexpr float kOpenScale = 0.7f;
     static constexpr float kOpenSeconds = 0.3f;
+
+  protected:
+    // A new container may come first in the scene's lookup order: the kept one is searched again.
+    void awake() override;
 };

@@ -66,7 +66,11 @@ void collectSceneDraws(World& world, DrawList& list, const AssetManifest* manife
 
 SceneDrawer::SceneDrawer(Engine& engine, Renderer* renderer, const AssetManifest* manifest)
     : engine_(engine), renderer_(renderer), manifest_(manifest) {
-    hook_ = engine_.hooks().add(FramePhase::Draw, [this](Engine&, float) { drawNow(); });
+    hook_ = engine_.hooks().add(FramePhase::Draw, [this](Engine&, float) {
+        if (drawsEachFrame_) {
+            drawNow();
+        }
+    });
 }
 
 SceneDrawer::~SceneDrawer() {

@@ -44,6 +44,11 @@ class SceneDrawer {
     std::size_t pictureTextureCount() const { return pictures_.size(); }
     // Collects and renders at once (outside a frame, e.g. before a screenshot).
     void drawNow();
+    // Whether the Draw phase of every frame draws (the default). A headless run that writes no
+    // picture turns it off and calls drawNow only for the frames it writes; nothing of the game
+    // depends on drawing having run.
+    void setDrawsEachFrame(bool draws) { drawsEachFrame_ = draws; }
+    bool drawsEachFrame() const { return drawsEachFrame_; }
 
   private:
     Engine& engine_;
@@ -53,6 +58,7 @@ class SceneDrawer {
     DrawList list_;
     PictureTextures pictures_;
     Rgba clearColor_{0, 0, 0, 255};
+    bool drawsEachFrame_ = true;
 };
 
 }  // namespace engine

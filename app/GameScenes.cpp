@@ -26,6 +26,7 @@
 #include "engine/video/canvas.hpp"
 #include "map/MapUIElements.hpp"
 #include "online/AdvertManager.hpp"
+#include "online/OnlineBackend.hpp"
 
 namespace app {
 namespace {
@@ -184,6 +185,7 @@ void installGameServices(engine::Engine& engine, std::shared_ptr<engine::Prefere
     PlayerPrefs::InstallStore(std::move(store));
     engine.setService(std::make_shared<engine::Localization>(engine::Resources::dataDir() / "localization"));
     GameAchievementServices::Install(engine);
+    OnlineBackend::Register(engine);
 }
 
 }  // namespace app

@@ -29,6 +29,7 @@
 #include "engine/ui/sprite.hpp"
 #include "engine/video/canvas.hpp"
 #include "map/DialogPopup.hpp"
+#include "online/BanerPopup.hpp"
 #include "online/FacebookConnectPopup.hpp"
 
 namespace app {
@@ -358,6 +359,22 @@ void buildPausePopup(engine::World& world, PopupsContainer& popups) {
     popups.pausePopup = &pause;
 }
 
+// The cross-promotion banner: the downloaded picture opens the store page on a tap.
+void buildBanerPopup(engine::World& world, PopupsContainer& popups) {
+    auto& banner = hiddenPopup<BanerPopup>(world, popups, "BanerPopup");
+    engine::GameObject& picture = world.createObject("Baner", &banner.gameObject());
+    auto& widget = picture.addComponent<engine::TextureWidget>();
+    widget.setSize(480, 360);
+    banner.baner = &widget;
+    picture.addComponent<engine::Button>().addClickHandler(
+        [ref = engine::ComponentRef<BanerPopup>(&banner)](engine::Button&) {
+            if (BanerPopup* live = ref.get())
+                live->onBanerClick();
+        });
+    closeButton(world, banner, &BanerPopup::OnButtonCloseClick);
+    popups.banerPopup = &banner;
+}
+
 }  // namespace
 
 void buildBattlePopups(engine::World& world, PopupsContainer& popups) {
@@ -373,6 +390,7 @@ PopupsContainer& buildSharedPopups(engine::World& world) {
     buildLoadingPopup(world, popups);
     buildConfirmPopup(world, popups);
     buildTutorialPopup(world, popups);
+    buildBanerPopup(world, popups);
     return popups;
 }
 

@@ -128,6 +128,16 @@ std::string EncryptedPlayerPrefs::CheckDigest(std::string_view typeWord, std::in
     return Md5(input);
 }
 
+EncryptedPlayerPrefs::Group::Group() : store_(state().store) {
+    if (store_)
+        store_->beginGroup();
+}
+
+EncryptedPlayerPrefs::Group::~Group() {
+    if (store_)
+        store_->commitGroup();
+}
+
 void EncryptedPlayerPrefs::SetInt(const std::string& key, std::int32_t value) {
     if (!readyOrReported()) {
         return;

@@ -51,6 +51,19 @@ class EncryptedPlayerPrefs {
     static void SetInt(const std::string& key, std::int32_t value);
     static void SetString(const std::string& key, const std::string& value);
 
+    // Writes made while a Group lives become durable together or not at all (a restore of many
+    // values, for example). Without a store it does nothing.
+    class Group {
+      public:
+        Group();
+        ~Group();
+        Group(const Group&) = delete;
+        Group& operator=(const Group&) = delete;
+
+      private:
+        std::shared_ptr<engine::PreferenceStore> store_;
+    };
+
     // The stored value when it passes its check, else defaultValue. Never writes.
     static std::int32_t GetInt(const std::string& key, std::int32_t defaultValue);
     static std::string GetString(const std::string& key, const std::string& defaultValue);

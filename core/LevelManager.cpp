@@ -8,6 +8,7 @@
 #include "core/GameManager.hpp"
 #include "core/LevelData.hpp"
 #include "core/MapLevelData.hpp"
+#include "core/OnlineServices.hpp"
 #include "core/PopupsContainer.hpp"
 #include "core/SceneHolder.hpp"
 #include "core/TableResource.hpp"
@@ -397,4 +398,60 @@ void LevelManager::InitialCheckAchievements(bool isFB) {
     if (AchievementServices* achievements = engine().service<AchievementServices>()) {
         achievements->InitialCheckAchievements(isFB);
     }
+}
+
+// --- online services -----------------------------------------------------------------------------
+
+namespace {
+
+OnlineServices* onlineServices() {
+    engine::Engine* current = engine::Engine::currentOrNull();
+    return current == nullptr ? nullptr : current->service<OnlineServices>();
+}
+
+engine::Routine answerWithoutServices(LevelManager::OnResponse callback) {
+    co_await engine::nextFrame();
+    LevelManager::responseCallback = callback;
+    if (callback)
+        callback("error");
+}
+
+engine::Routine nothingToDo() {
+    co_return;
+}
+
+}  // namespace
+
+engine::Routine LevelManager::SavePlayerData(OnResponse callback, bool showLoader, bool getMissionRecord) {
+    if (OnlineServices* online = onlineServices()) {
+        return online->SavePlayerData(std::move(callback), showLoader, getMissionRecord);
+    }
+    return answerWithoutServices(std::move(callback));
+}
+
+engine::Routine LevelManager::GetFriendsRecords(OnResponse callback, bool getMissionRecord) {
+    if (OnlineServices* online = onlineServices())
+        return online->GetFriendsRecords(std::move(callback), getMissionRecord);
+    return answerWithoutServices(std::move(callback));
+}
+
+engine::Routine LevelManager::SetPlayerData(nlohmann::json pData, std::string hash, std::string mData,
+                                            std::int32_t index, std::string type) {
+    if (OnlineServices* online = onlineServices()) {
+        return online->SetPlayerData(std::move(pData), std::move(hash), std::move(mData), index,
+                                     std::move(type));
+    }
+    return nothingToDo();
+}
+
+engine::Routine LevelManager::GetBanerCatalog() {
+    if (OnlineServices* online = onlineServices())
+        return online->GetBanerCatalog();
+    return nothingToDo();
+}
+
+engine::Routine LevelManager::GetBanerImage(std::string imageUrl, std::string storeUrl) {
+    if (OnlineServices* online = onlineServices())
+        return online->GetBanerImage(std::move(imageUrl), std::move(storeUrl));
+    return nothingToDo();
 }

@@ -166,8 +166,18 @@ class LevelManager : public engine::Component {
     // The clip was last started through the two above less than its length ago.
     bool isPlaying(const std::string& clip) const;
 
-    // Routines of the online services and achievements (their subsystems fill them in).
+    // Routines of the online services (forwarded to the registered OnlineServices; without them the
+    // exchanges answer "error" on the next frame and the banner ends at once).
+    engine::Routine SavePlayerData(OnResponse callback, bool showLoader, bool getMissionRecord);
+    engine::Routine GetFriendsRecords(OnResponse callback, bool getMissionRecord);
+    engine::Routine SetPlayerData(nlohmann::json pData, std::string hash, std::string mData,
+                                  std::int32_t index, std::string type);
     engine::Routine GetBanerCatalog();
+    engine::Routine GetBanerImage(std::string imageUrl, std::string storeUrl);
+    // Set by the hero page: makes the hero page and every hero button read the store again.
+    engine::OwnedCallback<> refreshHeroViews;
+
+    // Routines of the achievements (their subsystem fills them in).
     void SendGoogleAchievements();
     void InitialCheckAchievements(bool isFB);
 

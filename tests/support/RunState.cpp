@@ -1,5 +1,10 @@
 #include "tests/support/RunState.hpp"
 
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -37,7 +42,18 @@ bool useSettingsText(std::string_view text, const std::string& sourceName) {
 
 bool useShippedSettings() {
     engine::Resources::setDataDir(PD_DATA_DIR);
-    auto settings = engine::Settings::loadFile(engine::Settings::defaultFile(PD_DATA_DIR));
+    std::ifstream file(engine::Settings::defaultFile(PD_DATA_DIR));
+    std::stringstream text;
+    text << file.rdbuf();
+    nlohmann::json shipped = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!shipped.is_object()) {
+        ADD_FAILURE() << "the shipped settings do not load";
+        return false;
+    }
+    // Tests never reach past this machine, whatever an address in the settings says.
+    shipped["net"]["loopbackOnly"] = true;
+    auto settings =
+        engine::Settings::fromText(shipped.dump(), engine::Settings::defaultFile(PD_DATA_DIR).string());
     if (!settings.hasValue()) {
         ADD_FAILURE() << "the shipped settings do not load";
         return false;

@@ -47,6 +47,15 @@ std::vector<std::pair<std::string, std::string>> parseForm(const std::string& bo
     return fields;
 }
 
+std::string readBody(const httplib::ContentReader& reader) {
+    std::string body;
+    reader([&](const char* data, std::size_t length) {
+        body.append(data, length);
+        return body.size() < (8u << 20);
+    });
+    return body;
+}
+
 const std::string* field(const RecordedRequest& request, const std::string& name) {
     for (const auto& [key, value] : request.fields) {
         if (key == name)
@@ -137,13 +146,13 @@ bool TestBackend::start() {
     httplib::Server& http = *server_->http;
     http.set_read_timeout(5, 0);
     http.set_write_timeout(5, 0);
-    auto record = [this](const httplib::Request& req) {
+    auto record = [this](const httplib::Request& req, const std::string& body) {
         RecordedRequest request;
         request.method = req.method;
         request.path = req.path;
-        request.rawBody = req.body;
+        request.rawBody = body;
         if (req.method == "POST")
-            request.fields = parseForm(req.body);
+            request.fields = parseForm(body);
         std::lock_guard lock(mutex_);
         requests_.push_back(request);
         return request;
@@ -174,8 +183,10 @@ bool TestBackend::start() {
         }
     };
     http.Post("/fbuserdata_android",
-              [this, record, transportFault](const httplib::Request& req, httplib::Response& res) {
-                  const RecordedRequest request = record(req);
+              [this, record, transportFault](const httplib::Request& req, httplib::Response& res,
+                                             const httplib::ContentReader& reader) {
+                  // Read here: the library refuses url-encoded bodies over 8 KiB before routing.
+                  const RecordedRequest request = record(req, readBody(reader));
                   if (transportFault(res))
                       return;
                   int status = 200;
@@ -184,8 +195,10 @@ bool TestBackend::start() {
                   res.set_content(body, "application/json");
               });
     http.Post("/fbfriendsdata",
-              [this, record, transportFault](const httplib::Request& req, httplib::Response& res) {
-                  const RecordedRequest request = record(req);
+              [this, record, transportFault](const httplib::Request& req, httplib::Response& res,
+                                             const httplib::ContentReader& reader) {
+                  // Read here: the library refuses url-encoded bodies over 8 KiB before routing.
+                  const RecordedRequest request = record(req, readBody(reader));
                   if (transportFault(res))
                       return;
                   int status = 200;
@@ -194,7 +207,7 @@ bool TestBackend::start() {
                   res.set_content(body, "application/json");
               });
     http.Get("/get/baner.json", [this, record](const httplib::Request& req, httplib::Response& res) {
-        record(req);
+        record(req, req.body);
         std::lock_guard lock(mutex_);
         if (catalog_.empty()) {
             res.status = 404;
@@ -203,7 +216,7 @@ bool TestBackend::start() {
         res.set_content(catalog_, "application/json");
     });
     http.Get(R"(/pic/(.+))", [this, record](const httplib::Request& req, httplib::Response& res) {
-        record(req);
+        record(req, req.body);
         const std::string name = req.matches[1];
         std::lock_guard lock(mutex_);
         if (auto redirect = redirects_.find(name); redirect != redirects_.end()) {

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "achievements/AchievementSites.hpp"
+
 #include "battle/Hero.hpp"
 #include "battle/MainGameSystem.hpp"
 #include "battle/Monster.hpp"
@@ -175,9 +177,14 @@ void MainGameSystem::GiveMissionAwards() {
     if (Hero* hero = _hero.get()) {
         const std::string heroKey = EnumLowerName(hero->_name);
         const std::int32_t earned = isLevelWon ? hero->currentExp : hero->currentExp * 10 / 100;
-        const std::int32_t exp = static_cast<std::int32_t>(hero->_exp) + earned;
+        // Added to the stored value, not to the set-up's copy: a restore made on the end popup
+        // (a backup reply of a connect there) must not be undone by the award.
+        const std::int64_t storedExp =
+            EncryptedPlayerPrefs::GetInt(heroKey + "_exp", static_cast<std::int32_t>(hero->_exp));
+        const std::int32_t exp = static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(storedExp + earned, 0, std::numeric_limits<std::int32_t>::max()));
         const std::int32_t rank = Hero::GetRankByExperience(static_cast<float>(exp));
-        if (rank > hero->_rank) {
+        if (rank > EncryptedPlayerPrefs::GetInt(heroKey + "_rank", hero->_rank)) {
             EncryptedPlayerPrefs::SetInt(heroKey + "_rank", rank);
             EncryptedPlayerPrefs::SetInt(heroKey + "_rank_new", 1);
             gain += 100 * rank;

@@ -331,6 +331,7 @@ TEST_F(KillRewardsTest, AwardsStoreExperienceAndPayARankUp) {
         mgs.goldLoot = 0;
         mgs._hero->_rank = c.rank;
         mgs._hero->_exp = c.exp;
+        EncryptedPlayerPrefs::SetInt("bob_exp", static_cast<std::int32_t>(c.exp));
         mgs._hero->currentExp = c.currentExp;
         mgs.GiveMissionAwards();
         EXPECT_EQ(Pref("bob_exp"), c.storedExp);
@@ -340,6 +341,19 @@ TEST_F(KillRewardsTest, AwardsStoreExperienceAndPayARankUp) {
         EXPECT_EQ(Progress(Achievement::ACHIEVEMENT_MILLIONAIRE), c.goldGain);
         EXPECT_EQ(Progress(Achievement::ACHIEVEMENT_UPGRADED), c.upgraded);
     }
+}
+
+TEST_F(KillRewardsTest, AwardsAddToTheStoredExperienceSoARestoreOnTheEndPopupStays) {
+    EncryptedPlayerPrefs::SetInt("bob_rank", 1);
+    MainGameSystem& mgs = inPlay(2, 1);
+    mgs.isLevelWon = true;
+    mgs._hero->_rank = 1;
+    mgs._hero->_exp = 0.0f;
+    mgs._hero->currentExp = 15;
+    // A backup restored while the end popup shows writes the account's experience.
+    EncryptedPlayerPrefs::SetInt("bob_exp", 200);
+    mgs.GiveMissionAwards();
+    EXPECT_EQ(Pref("bob_exp"), 215);
 }
 
 TEST_F(KillRewardsTest, AwardsRestoreALivingHeroToFullHealthAndNoteANarrowEscape) {

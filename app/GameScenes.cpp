@@ -27,6 +27,7 @@
 #include "map/MapUIElements.hpp"
 #include "online/AdvertManager.hpp"
 #include "online/OnlineBackend.hpp"
+#include "online/SocialHandler.hpp"
 
 namespace app {
 namespace {
@@ -111,6 +112,7 @@ void buildMap(engine::World& world) {
     elements._goldLabel = counter(world, ui, "GoldLabel", "icon_gold", 200.0f);
     buildUpgradeButtons(world, ui);
 
+    world.createObject("FacebookHandler").addComponent<FacebookHandler>();
     PopupsContainer& popups = buildSharedPopups(world);
     buildMapPopups(world, popups);
     buildAchievements(world, ui, popups, elements._cashLabel);
@@ -118,6 +120,7 @@ void buildMap(engine::World& world) {
 
 void buildBattle(engine::World& world) {
     addRunServices();
+    world.createObject("FacebookHandlerGame").addComponent<FacebookHandlerGame>();
     engine::GameObject& holder = world.createObject("LevelData");
     holder.addComponent<engine::AudioSourceComponent>();
     auto& clips = holder.addComponent<LevelData>();

@@ -24,6 +24,7 @@
 #include "engine/resources/resources.hpp"
 #include "engine/schedule/fixed_step_runner.hpp"
 #include "engine/storage/user_preference_store.hpp"
+#include "engine/ui/screen_notices.hpp"
 #include "engine/ui/ui_runtime.hpp"
 #include "engine/ui/widget_assets.hpp"
 #include "engine/util/random.hpp"
@@ -81,6 +82,17 @@ void runWindowed(engine::Engine& engine, engine::FixedStepRunner& runner, std::i
         last = now;
         frames += runner.advance(elapsed);
         SDL_Delay(1);
+    }
+}
+
+// A store that cannot keep this run's progress is said on screen as well as in the log.
+void announceUnsavedProgress(engine::Engine& engine, engine::PreferenceStoreOpenStatus status) {
+    if (status == engine::PreferenceStoreOpenStatus::ReadOnly) {
+        engine::ScreenNotices::show(
+            engine.world(), "Progress of this run will not be saved: the save file cannot be written.");
+    } else if (status == engine::PreferenceStoreOpenStatus::MemoryFallback) {
+        engine::ScreenNotices::show(engine.world(),
+                                    "Progress of this run will not be saved: no save file can be used.");
     }
 }
 
@@ -154,6 +166,7 @@ int runGame(const CommandLine& options) {
     if (!headless)
         engine.setService<engine::LinkOpener>(std::make_shared<engine::SystemLinkOpener>());
     engine::installGameServicesClient(engine, GameServices::MakeClient(engine::Settings::current(), saveDir));
+    announceUnsavedProgress(engine, opened.status);
 
     engine::SdlAudioOptions audioOptions;
     audioOptions.dataDirectory = dataDir;
@@ -164,7 +177,7 @@ int runGame(const CommandLine& options) {
     engine::UiRuntime ui(engine, renderer.get(), manifest.get(), {.pollSdlEvents = !headless});
     // Headless frames are looked at only when a picture is written: only that frame is drawn.
     ui.drawer().setDrawsEachFrame(!headless);
-    engine.hooks().add(engine::FramePhase::FrameEnd, [store](engine::Engine&, float) { store->flush(); });
+    engine.hooks().add(engine::FramePhase::FrameEnd, [store](engine::Engine&, float) { store->endFrame(); });
     registerGameScenes(engine);
     if (options.mission)
         MissionShortcut::Install(engine, *options.mission);
@@ -212,6 +225,11 @@ int runGame(const CommandLine& options) {
     engine.shutdown();
     engine::setWidgetManifest(nullptr);
     store->flush();
+    if (const auto* sqlite = dynamic_cast<const engine::SqlitePreferenceStore*>(store.get());
+        sqlite != nullptr && sqlite->lastFlushFailed()) {
+        std::cerr << "game: the last changes could not be saved to " << sqlite->file().string()
+                  << " (see the log)" << std::endl;
+    }
     return exitCode;
 }
 

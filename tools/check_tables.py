@@ -2,6 +2,8 @@
 """Checks the four generated game-data tables; exits 1 on any fault.
 
 - every file parses, with the root, element order and value kinds the loaders expect;
+- every number lies in the range the game's table loaders accept (VALUE_RANGES, the same
+  ranges the loaders check);
 - missions 0..260 each once, every enumeration text a value of its enumeration;
 - boards fill the grid, start without a ready-made run and offer moves;
 - bosses stand on the map's boss missions, limit missions hold one monster;
@@ -69,6 +71,53 @@ def _children(el, expected, where, faults):
 def _enum(value, allowed, where, field, faults):
     if value not in allowed:
         faults.add(where, f"{field} {value!r} is not one of {', '.join(allowed)}")
+
+
+# ------------------------------------------------------------------ value ranges
+
+BOARD_CELLS = design.BOARD_COLUMNS * design.BOARD_ROWS
+MAX_AMOUNT = 1_000_000_000  # prices and currencies
+MAX_STRENGTH = 1_000_000    # damage, health restored, gauges
+
+# (file, element path from the root, field: an attribute "@name" or a child element) -> inclusive
+# range. The game's loaders refuse a table with a value outside these (core/*Collection.cpp).
+VALUE_RANGES = {
+    ("LevelCollection.xml", "Levels/Level", "@id"): (0, rules.MISSION_COUNT),
+    ("LevelCollection.xml", "Levels/Level/Enemies/Enemy", "Rank"): (1, 50),
+    ("LevelCollection.xml", "Levels/Level/Enemies/Enemy", "PowerBlocksNum"): (0, BOARD_CELLS),
+    ("LevelCollection.xml", "Levels/Level/Enemies/Enemy", "BlockMaxValue"): (0, MAX_STRENGTH),
+    ("MonsterCollection.xml", "Monsters/Monster", "PowerBlocksNum"): (0, BOARD_CELLS),
+    ("MonsterCollection.xml", "Monsters/Monster", "BlockMaxValue"): (0, MAX_STRENGTH),
+    ("WeaponCollection.xml", "Weapons/Weapon/Ranks/Rank", "@id"): (1, 5),
+    ("WeaponCollection.xml", "Weapons/Weapon/Ranks/Rank", "Damage"): (0, MAX_STRENGTH),
+    ("WeaponCollection.xml", "Weapons/Weapon/Ranks/Rank", "Crit"): (0, 100),
+    ("WeaponCollection.xml", "Weapons/Weapon/Ranks/Rank", "Price"): (0, MAX_AMOUNT),
+    ("WeaponCollection.xml", "Weapons/Weapon/Ranks/Rank", "EarlyAccess"): (0, MAX_AMOUNT),
+    ("WeaponCollection.xml", "Weapons/Weapon/Ranks/Rank", "OpenAtMission"): (0, rules.MISSION_COUNT),
+    ("PowerStrikeCollection.xml", "PowerStrikes/PowerStrike/Ranks/Rank", "@id"): (1, 5),
+    ("PowerStrikeCollection.xml", "PowerStrikes/PowerStrike/Ranks/Rank", "Damage"): (0, MAX_STRENGTH),
+    ("PowerStrikeCollection.xml", "PowerStrikes/PowerStrike/Ranks/Rank", "HealthRestore"): (0, MAX_STRENGTH),
+    ("PowerStrikeCollection.xml", "PowerStrikes/PowerStrike/Ranks/Rank", "Moves"): (0, 100),
+    ("PowerStrikeCollection.xml", "PowerStrikes/PowerStrike/Ranks/Rank", "Price"): (0, MAX_AMOUNT),
+    ("PowerStrikeCollection.xml", "PowerStrikes/PowerStrike/Ranks/Rank", "BuyForMission"): (0, MAX_AMOUNT),
+    ("PowerStrikeCollection.xml", "PowerStrikes/PowerStrike/Ranks/Rank", "EarlyAccess"): (0, MAX_AMOUNT),
+    ("PowerStrikeCollection.xml", "PowerStrikes/PowerStrike/Ranks/Rank", "OpenAtMission"):
+        (0, rules.MISSION_COUNT),
+}
+
+
+def check_ranges(roots, faults):
+    for (name, path, field), (low, high) in VALUE_RANGES.items():
+        root = roots.get(name)
+        if root is None:
+            continue
+        for i, el in enumerate(root.findall(path), start=1):
+            text = el.get(field[1:]) if field.startswith("@") else el.findtext(field)
+            if text is None:
+                continue
+            value = _dec(text)
+            if value is None or not low <= value <= high:
+                faults.add(f"{name} {path} {i}", f"{field.lstrip('@')} {text!r} is outside {low}..{high}")
 
 
 # ------------------------------------------------------------------ levels
@@ -378,6 +427,7 @@ def check_announcements(openings, faults):
 # ------------------------------------------------------------------ whole-data checks
 
 def check_all(roots, faults):
+    check_ranges(roots, faults)
     prefab_of = {}
     levels = check_levels(roots["LevelCollection.xml"], faults, prefab_of)
     check_monsters(roots["MonsterCollection.xml"], faults, prefab_of)
@@ -524,7 +574,18 @@ def _mutations():
         _first(r["WeaponCollection.xml"], "Weapons/Weapon[@name='MOSSBERG']/Ranks")[0].find(
             "OpenAtMission").text = "40"
 
-    return (("duplicate id", dup_id, "twice"), ("bad enum", bad_enum, "Farmer"),
+    def negative_price(r):
+        _first(r["WeaponCollection.xml"], "Weapons/Weapon/Ranks/Rank").find("Price").text = "-5"
+
+    def rank_outside(r):
+        _first(r["PowerStrikeCollection.xml"], "PowerStrikes/PowerStrike/Ranks/Rank").set("id", "9")
+
+    def too_many_blocks(r):
+        _first(r["MonsterCollection.xml"], "Monsters/Monster").find("PowerBlocksNum").text = "500"
+
+    return (("duplicate id", dup_id, "twice"), ("negative price", negative_price, "'-5' is outside"),
+            ("rank outside its table", rank_outside, "id '9' is outside 1..5"),
+            ("more power blocks than cells", too_many_blocks, "'500' is outside 0..49"), ("bad enum", bad_enum, "Farmer"),
             ("ready-made run", ready_run, "ready-made run"), ("missing tile", hole, "fills"),
             ("limit with two monsters", limit_two, "exactly one"), ("boss missing", no_boss, "BOSS"),
             ("story boss swapped", wrong_boss, "rebuild"),

@@ -41,26 +41,32 @@ std::optional<PreferenceType> CachedPreferenceStore::typeOf(const std::string& k
 }
 
 void CachedPreferenceStore::setInt(const std::string& key, std::int32_t value) {
+    beforeChange();
     entries_.set(key, value);
 }
 
 void CachedPreferenceStore::setFloat(const std::string& key, float value) {
+    beforeChange();
     entries_.set(key, value);
 }
 
 void CachedPreferenceStore::setString(const std::string& key, const std::string& value) {
+    beforeChange();
     entries_.set(key, value);
 }
 
 void CachedPreferenceStore::deleteKey(const std::string& key) {
+    beforeChange();
     entries_.erase(key);
 }
 
 void CachedPreferenceStore::deleteAll() {
+    beforeChange();
     entries_.eraseAll();
 }
 
 void CachedPreferenceStore::beginGroup() {
+    beforeChange();
     entries_.beginGroup();
 }
 

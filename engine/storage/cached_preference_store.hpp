@@ -33,6 +33,9 @@ class CachedPreferenceStore : public PreferenceStore {
     bool groupOpen() const { return entries_.groupOpen(); }
 
   protected:
+    // Runs before every change (a write, a deletion, a group's start).
+    virtual void beforeChange() {}
+
     PreferenceEntries entries_;
 };
 

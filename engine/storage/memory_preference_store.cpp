@@ -2,6 +2,11 @@
 
 namespace engine {
 
+MemoryPreferenceStore::MemoryPreferenceStore(std::map<std::string, PreferenceValue, std::less<>> values)
+    : durable_(values) {
+    entries_.load(std::move(values));
+}
+
 void MemoryPreferenceStore::flush() {
     auto& pending = entries_.pending();
     if (pending.clearAll) {

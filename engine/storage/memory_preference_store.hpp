@@ -8,6 +8,10 @@ namespace engine {
 
 class MemoryPreferenceStore : public CachedPreferenceStore {
   public:
+    MemoryPreferenceStore() = default;
+    // Starts with values (read from a file that cannot be written, say) as if they were durable.
+    explicit MemoryPreferenceStore(std::map<std::string, PreferenceValue, std::less<>> values);
+
     void flush() override;
 
     // Simulates a kill and restart: the open group and every change not flushed are lost; the

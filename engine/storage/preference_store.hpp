@@ -33,8 +33,14 @@ class PreferenceStore {
     virtual void beginGroup() = 0;
     virtual void commitGroup() = 0;
 
-    // Makes everything written so far durable (called at the end of each frame that wrote, and at exit).
+    // Makes everything written so far durable before it returns (at exit, and where a caller must
+    // know). A store that cannot save waits a bounded time and keeps the changes for a later try.
     virtual void flush() = 0;
+
+    // Called at the end of every frame: hands what the frame wrote on to be made durable without
+    // waiting for the disk or for a lock. It is durable before the next change begins, unless the
+    // file cannot take it now (then it stays queued, in order, and is retried).
+    virtual void endFrame() { flush(); }
 
     virtual std::vector<std::string> keys() const = 0;
 };

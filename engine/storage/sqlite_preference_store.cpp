@@ -19,10 +19,6 @@ constexpr const char* kCreateTable =
     "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
     "int_value INTEGER, real_value REAL, text_value TEXT)";
 constexpr const char* kSelectAll = "SELECT key, type, int_value, real_value, text_value FROM prefs";
-constexpr const char* kUpsert =
-    "INSERT OR REPLACE INTO prefs(key, type, int_value, real_value, text_value) VALUES(?1, ?2, ?3, ?4, ?5)";
-constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
-constexpr const char* kDeleteAll = "DELETE FROM prefs";
 
 using Values = std::map<std::string, PreferenceValue, std::less<>>;
 
@@ -102,11 +98,44 @@ void loadRow(sqlite3_stmt* row, Values& values, const fs::path& file) {
                  << "\" does not match its type and is ignored";
 }
 
+enum class OpenMode { ReadWrite, Create, ReadOnly };
+
+bool isBusy(int code) {
+    const int primary = code & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// Whether the file can take a write: a write transaction that changes nothing still needs the file
+// and, for its journal, the folder to be writable.
+bool probeWrite(sqlite3* db, OpenAttempt& attempt) {
+    int version = 0;
+    if (!query(db, "PRAGMA user_version", attempt,
+               [&](sqlite3_stmt* row) { version = sqlite3_column_int(row, 0); })) {
+        return false;
+    }
+    const std::string set = "PRAGMA user_version = " + std::to_string(version);
+    bool ok = exec(db, "BEGIN IMMEDIATE", attempt);
+    if (ok && !(exec(db, set.c_str(), attempt) && exec(db, "COMMIT", attempt))) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        ok = false;
+    }
+    // Another program reading or writing the file says nothing about whether it can be written:
+    // the writer queues until it is free.
+    if (!ok && isBusy(attempt.code)) {
+        attempt.code = SQLITE_OK;
+        attempt.problem.clear();
+        return true;
+    }
+    return ok;
+}
+
 // Opens the file and reads the whole table; on any fault the handle is closed and the problem kept.
-OpenAttempt openAndLoad(const fs::path& file, bool create, std::chrono::milliseconds lockWait,
+OpenAttempt openAndLoad(const fs::path& file, OpenMode mode, std::chrono::milliseconds lockWait,
                         Values& values) {
     OpenAttempt attempt;
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    const bool readOnly = mode == OpenMode::ReadOnly;
+    const int flags = readOnly ? SQLITE_OPEN_READONLY
+                               : SQLITE_OPEN_READWRITE | (mode == OpenMode::Create ? SQLITE_OPEN_CREATE : 0);
     attempt.code = sqlite3_open_v2(file.c_str(), &attempt.db, flags, nullptr);
     bool ok = attempt.code == SQLITE_OK;
     if (!ok) {
@@ -115,10 +144,10 @@ OpenAttempt openAndLoad(const fs::path& file, bool create, std::chrono::millisec
     if (ok) {
         sqlite3_extended_result_codes(attempt.db, 1);
         sqlite3_busy_timeout(attempt.db, static_cast<int>(lockWait.count()));
-        ok = exec(attempt.db, "PRAGMA journal_mode=DELETE", attempt) &&
-             exec(attempt.db, "PRAGMA synchronous=FULL", attempt);
+        ok = readOnly || (exec(attempt.db, "PRAGMA journal_mode=DELETE", attempt) &&
+                          exec(attempt.db, "PRAGMA synchronous=FULL", attempt));
     }
-    if (ok && sqlite3_db_readonly(attempt.db, "main") == 1) {
+    if (ok && !readOnly && sqlite3_db_readonly(attempt.db, "main") == 1) {
         ok = false;
         attempt.code = SQLITE_READONLY;
         attempt.problem = "the file cannot be written";
@@ -136,20 +165,24 @@ OpenAttempt openAndLoad(const fs::path& file, bool create, std::chrono::millisec
             attempt.problem = "integrity check failed: " + verdict;
         }
     }
-    ok = ok && exec(attempt.db, kCreateTable, attempt);
+    ok = ok && (readOnly || probeWrite(attempt.db, attempt));
+    ok = ok && (readOnly || exec(attempt.db, kCreateTable, attempt));
+    bool hasTable = true;
     if (ok) {
         std::set<std::string> columns;
         ok = query(attempt.db, "PRAGMA table_info(prefs)", attempt,
                    [&](sqlite3_stmt* row) { columns.insert(columnText(row, 1)); });
+        // A read-only file without the table (an empty file) simply holds no values.
+        hasTable = !(readOnly && columns.empty());
         for (const char* needed : {"key", "type", "int_value", "real_value", "text_value"}) {
-            if (ok && columns.count(needed) == 0) {
+            if (ok && hasTable && columns.count(needed) == 0) {
                 ok = false;
                 attempt.code = SQLITE_CORRUPT;
                 attempt.problem = std::string("table prefs has no column ") + needed;
             }
         }
     }
-    if (ok) {
+    if (ok && hasTable) {
         ok = query(attempt.db, kSelectAll, attempt, [&](sqlite3_stmt* row) { loadRow(row, values, file); });
     }
     if (!ok) {
@@ -160,9 +193,11 @@ OpenAttempt openAndLoad(const fs::path& file, bool create, std::chrono::millisec
     return attempt;
 }
 
-bool isBusy(int code) {
+// Only these mean the file itself is bad; every other fault (permissions, a full disk, a folder that
+// cannot be written) leaves the file as it is.
+bool isDamaged(int code) {
     const int primary = code & 0xFF;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
 // Renames the bad file (and any journal of it) to the first free "<file>.bad-<n>".
@@ -210,9 +245,10 @@ OpenedPreferenceStore SqlitePreferenceStore::open(const std::filesystem::path& f
     std::error_code ec;
     Values values;
     if (fs::exists(file, ec) || fs::is_symlink(file, ec)) {
-        OpenAttempt attempt = openAndLoad(file, false, lockWait, values);
+        OpenAttempt attempt = openAndLoad(file, OpenMode::ReadWrite, lockWait, values);
         if (attempt.db != nullptr) {
-            std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(file, attempt.db));
+            std::unique_ptr<SqlitePreferenceStore> store(
+                new SqlitePreferenceStore(file, attempt.db, lockWait));
             store->entries_.load(std::move(values));
             opened.store = std::move(store);
             opened.status = PreferenceStoreOpenStatus::Opened;
@@ -221,35 +257,48 @@ OpenedPreferenceStore SqlitePreferenceStore::open(const std::filesystem::path& f
         if (isBusy(attempt.code)) {
             return memoryFallback(file, "the file is in use by another program: " + attempt.problem);
         }
+        if (!isDamaged(attempt.code)) {
+            values.clear();
+            OpenAttempt reading = openAndLoad(file, OpenMode::ReadOnly, lockWait, values);
+            if (reading.db != nullptr) {
+                sqlite3_close(reading.db);
+                opened.problem = "it cannot be written (" + attempt.problem + ")";
+                logError() << "preference store " << file.string() << ": " << opened.problem
+                           << "; its progress is read, but progress of this run will not be saved";
+                opened.store = std::make_unique<MemoryPreferenceStore>(std::move(values));
+                opened.status = PreferenceStoreOpenStatus::ReadOnly;
+                return opened;
+            }
+            if (!isDamaged(reading.code)) {
+                return memoryFallback(file, "cannot be read (" + attempt.problem + "); it is left as it is");
+            }
+            attempt = reading;
+        }
         opened.problem = attempt.problem;
         opened.movedAsideTo = moveAside(file);
         if (!opened.movedAsideTo) {
             return memoryFallback(file, "cannot be read (" + attempt.problem + ") nor moved aside");
         }
-        logError() << "preference store " << file.string() << " cannot be read (" << attempt.problem
+        logError() << "preference store " << file.string() << " is damaged (" << attempt.problem
                    << "); it was moved to " << opened.movedAsideTo->string() << " and a fresh store started";
         opened.status = PreferenceStoreOpenStatus::Recovered;
     } else {
         opened.status = PreferenceStoreOpenStatus::Created;
     }
     values.clear();
-    OpenAttempt attempt = openAndLoad(file, true, lockWait, values);
+    OpenAttempt attempt = openAndLoad(file, OpenMode::Create, lockWait, values);
     if (attempt.db == nullptr) {
         auto fallback = memoryFallback(file, "cannot be created: " + attempt.problem);
         fallback.movedAsideTo = opened.movedAsideTo;
         return fallback;
     }
-    opened.store.reset(new SqlitePreferenceStore(file, attempt.db));
+    opened.store.reset(new SqlitePreferenceStore(file, attempt.db, lockWait));
     return opened;
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, sqlite3* db)
-    : file_(std::move(file)), db_(db) {
-    std::string error;
-    if (!prepareStatements(error)) {
-        logError() << "preference store " << file_.string() << ": " << error;
-    }
-}
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, sqlite3* db,
+                                             std::chrono::milliseconds lockWait)
+    : file_(std::move(file)), lockWait_(lockWait), writer_(std::make_unique<PreferenceWriter>(file_, db)) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
     if (entries_.groupOpen()) {
@@ -257,113 +306,53 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
         entries_.abandonGroup();
     }
     flush();
-    sqlite3_finalize(upsert_);
-    sqlite3_finalize(remove_);
-    sqlite3_finalize(removeAll_);
-    sqlite3_close(db_);
-}
-
-bool SqlitePreferenceStore::prepareStatements(std::string& error) {
-    for (auto [sql, statement] :
-         {std::pair{kUpsert, &upsert_}, std::pair{kDelete, &remove_}, std::pair{kDeleteAll, &removeAll_}}) {
-        const int code = sqlite3_prepare_v2(db_, sql, -1, statement, nullptr);
-        if (code != SQLITE_OK) {
-            error = errorText(db_, code);
-            return false;
-        }
+    if (lastFlushFailed()) {
+        logError() << "preference store " << file_.string() << ": the last changes could not be saved";
     }
-    return true;
 }
 
 namespace {
-
-bool stepOnce(sqlite3* db, sqlite3_stmt* statement, std::string& error) {
-    if (statement == nullptr) {
-        error = "statement not prepared";
-        return false;
-    }
-    const int code = sqlite3_step(statement);
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    if (code != SQLITE_DONE) {
-        error = errorText(db, code);
-        return false;
-    }
-    return true;
-}
-
-void bindValue(sqlite3_stmt* upsert, const std::string& key, const PreferenceValue& value) {
-    sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(upsert, 2, static_cast<int>(value.index()));
-    if (const auto* number = std::get_if<std::int32_t>(&value)) {
-        sqlite3_bind_int64(upsert, 3, *number);
-    } else if (const auto* decimal = std::get_if<float>(&value)) {
-        sqlite3_bind_double(upsert, 4, static_cast<double>(*decimal));
-    } else {
-        const auto& text = std::get<std::string>(value);
-        sqlite3_bind_text(upsert, 5, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    }
-}
-
+// The longest a change waits for the previous frame's write: far longer than a commit takes, far
+// shorter than the lock wait that once froze frames.
+constexpr std::chrono::milliseconds kNextChangeWaitLimit(50);
 }  // namespace
 
-bool SqlitePreferenceStore::writePending(std::string& error) {
-    const auto& pending = entries_.pending();
-    if (pending.clearAll && !stepOnce(db_, removeAll_, error)) {
-        return false;
-    }
-    for (const auto& [key, change] : pending.byKey) {
-        if (change) {
-            if (upsert_ != nullptr) {
-                bindValue(upsert_, key, *change);
-            }
-            if (!stepOnce(db_, upsert_, error)) {
-                return false;
-            }
-        } else {
-            if (remove_ != nullptr) {
-                sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-            }
-            if (!stepOnce(db_, remove_, error)) {
-                return false;
-            }
-        }
-    }
-    return true;
+void SqlitePreferenceStore::handOver() {
+    auto& pending = entries_.pending();
+    if (pending.empty())
+        return;
+    writer_->submit(std::move(pending));
+    pending.clear();
+    awaitingWriter_ = true;
+}
+
+void SqlitePreferenceStore::beforeChange() {
+    if (!awaitingWriter_)
+        return;
+    awaitingWriter_ = false;
+    writer_->waitUnlessHeldUp(kNextChangeWaitLimit);
+}
+
+void SqlitePreferenceStore::endFrame() {
+    handOver();
+    reportWriterState();
 }
 
 void SqlitePreferenceStore::flush() {
-    if (entries_.pending().empty()) {
-        return;
-    }
-    std::string error;
-    int code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    bool ok = code == SQLITE_OK;
-    if (!ok) {
-        error = errorText(db_, code);
-    }
-    ok = ok && writePending(error);
-    if (ok) {
-        code = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-        ok = code == SQLITE_OK;
-        if (!ok) {
-            error = errorText(db_, code);
-        }
-    }
-    if (!ok) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        if (!lastFlushFailed_) {
-            logError() << "preference store " << file_.string() << ": saving failed (" << error
-                       << "); will retry at the next save";
-        }
-        lastFlushFailed_ = true;
-        return;
-    }
-    if (lastFlushFailed_) {
+    handOver();
+    writer_->waitUntilWritten(lockWait_);
+    reportWriterState();
+}
+
+void SqlitePreferenceStore::reportWriterState() {
+    const bool heldUp = writer_->heldUp();
+    if (heldUp && !failureReported_) {
+        logError() << "preference store " << file_.string() << ": saving failed (" << writer_->lastError()
+                   << "); will retry";
+    } else if (!heldUp && failureReported_) {
         logInfo() << "preference store " << file_.string() << ": saving works again";
     }
-    lastFlushFailed_ = false;
-    entries_.pending().clear();
+    failureReported_ = heldUp;
 }
 
 }  // namespace engine

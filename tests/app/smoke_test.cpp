@@ -2,7 +2,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+
+#include "tests/engine/util/write_protection.hpp"
 
 namespace {
 
@@ -68,6 +72,30 @@ TEST(GameExecutable, AFolderFlagNamingAFileIsAUsageError) {
         EXPECT_EQ(run.exitCode, 64) << flag << ": " << run.text;
         EXPECT_NE(run.text.find(flag), std::string::npos) << run.text;
     }
+    std::filesystem::remove_all(dir);
+}
+
+// A save file that cannot be written (left owned by another user) keeps the player's progress:
+// the run reads it, says that this run's progress will not be saved, and renames nothing.
+TEST(GameExecutable, AStoreThatCannotBeWrittenIsReadAndLeftAsItIs) {
+    const auto dir = freshDir("read-only-store");
+    ASSERT_EQ(runGame("--headless --frames 400 --save-dir " + dir.string()).exitCode, 0);
+    const auto file = dir / "prefs.sqlite3";
+    auto bytes = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string before = bytes();
+    {
+        engine::testing::WriteProtection protection(file);
+        if (!protection.active())
+            GTEST_SKIP() << "no way to write-protect a file here";
+        const RunOutput run = runGame("--headless --frames 30 --save-dir " + dir.string());
+        EXPECT_EQ(run.exitCode, 0) << run.text;
+        EXPECT_NE(run.text.find("Progress of this run will not be saved"), std::string::npos) << run.text;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite3.bad-1"));
+    EXPECT_EQ(bytes(), before);
     std::filesystem::remove_all(dir);
 }
 

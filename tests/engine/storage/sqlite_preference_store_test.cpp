@@ -17,6 +17,7 @@
 
 #include "engine/log/capturing_log_sink.hpp"
 #include "tests/engine/util/temp_dir.hpp"
+#include "tests/engine/util/write_protection.hpp"
 
 namespace engine {
 namespace {
@@ -172,6 +173,33 @@ TEST(SqliteKillDuringSaves, EveryGroupOnDiskIsWhole) {
     EXPECT_EQ(store->getString("gold_encryption_check"), "check-" + std::to_string(*gold));
     EXPECT_EQ(store->getInt("gold_used_key"), *gold % 5);
     EXPECT_EQ(store->getString("filler19"), std::string(200, 'x') + std::to_string(*gold));
+}
+
+// The frame path: the end of a frame only hands its changes over; the next frame's first write
+// waits for them to be on disk. Whatever the kill point, what a frame wrote is there once the next
+// frame has begun writing, and no group is half there.
+TEST(SqliteKillDuringFrames, WhatAFrameWroteIsOnDiskOnceTheNextFrameWrites) {
+    testing::TempDir dir;
+    const auto file = dir / "prefs.sqlite3";
+    const int confirmed = runChildAndKill(
+        [](PreferenceStore& store, int fd) {
+            for (int n = 1;; ++n) {
+                writeTriple(store, "gold", n);
+                if (n > 1)
+                    report(fd);  // frame n-1 is on disk
+                store.setString("filler", std::string(500, 'x') + std::to_string(n));
+                store.endFrame();
+            }
+        },
+        file, 40);
+    ASSERT_EQ(confirmed, 40);
+
+    auto store = openStore(file);
+    const auto gold = store->getInt("gold");
+    ASSERT_TRUE(gold.has_value());
+    EXPECT_GE(*gold, confirmed);
+    EXPECT_EQ(store->getString("gold_encryption_check"), "check-" + std::to_string(*gold));
+    EXPECT_EQ(store->getInt("gold_used_key"), *gold % 5);
 }
 
 TEST(SqliteStoreFile, HasTheDocumentedSchema) {
@@ -377,6 +405,108 @@ TEST(SqliteStoreLocked, AFileInUseIsNeitherMovedNorOverwritten) {
     }
     EXPECT_FALSE(fs::exists(dir / "prefs.sqlite3.bad-1"));
     EXPECT_EQ(openStore(file)->getInt("gold"), 600);
+}
+
+// Another program reading: an open read transaction in the sqlite3 shell, or a backup tool.
+class ForeignReader {
+  public:
+    explicit ForeignReader(const fs::path& file) {
+        sqlite3_open(file.c_str(), &db_);
+        sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_exec(db_, "SELECT count(*) FROM prefs", nullptr, nullptr, nullptr);
+    }
+    ~ForeignReader() { release(); }
+    void release() {
+        if (db_ != nullptr) {
+            sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(db_);
+            db_ = nullptr;
+        }
+    }
+
+  private:
+    sqlite3* db_ = nullptr;
+};
+
+// The gold value in the file, read by a connection of its own.
+int goldOnDisk(const fs::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(db, "SELECT int_value FROM prefs WHERE key = 'gold'", -1, &select, nullptr);
+    const int gold = sqlite3_step(select) == SQLITE_ROW ? sqlite3_column_int(select, 0) : -1;
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    return gold;
+}
+
+// Frames go on while another program holds the file: their writes queue in order, groups whole, and
+// reach the file once it is free. The lock wait is far longer than the test's time limit, so a frame
+// that waited for the lock would hang the test instead of passing it.
+TEST(SqliteStoreLocked, FramesNeverWaitForAReaderAndTheirWritesLandInOrderAfterIt) {
+    testing::TempDir dir;
+    const auto file = dir / "prefs.sqlite3";
+    auto opened = SqlitePreferenceStore::open(file, std::chrono::minutes(30));
+    auto& store = dynamic_cast<SqlitePreferenceStore&>(*opened.store);
+    store.setInt("gold", 600);
+    store.flush();
+    ASSERT_FALSE(store.lastFlushFailed());
+
+    CapturingLogSink log;
+    ForeignReader reader(file);
+    for (int frame = 1; frame <= 300; ++frame) {
+        writeTriple(store, "gold", 600 + frame);
+        if (frame % 3 == 0)
+            store.setInt("gone", frame);
+        if (frame % 10 == 0)
+            store.deleteKey("gone");
+        store.endFrame();
+    }
+    EXPECT_EQ(goldOnDisk(file), 600);  // nothing landed while the reader held the file
+
+    reader.release();
+    store.flush();
+    EXPECT_FALSE(store.lastFlushFailed());
+    opened.store.reset();
+    auto reopened = openStore(file);
+    EXPECT_EQ(reopened->getInt("gold"), 900);
+    EXPECT_EQ(reopened->getString("gold_encryption_check"), "check-900");
+    EXPECT_EQ(reopened->getInt("gold_used_key"), 900 % 5);
+    EXPECT_FALSE(reopened->hasKey("gone"));  // the last change of a key wins, whatever the queue held
+    EXPECT_LE(log.count("[error] preference store"), 1u);
+}
+
+// A store that can be read but not written (left owned by another user, a read-only copy), or that
+// lies in a folder that cannot be written, keeps its progress: its values are read, nothing is
+// renamed, and the player is told that this run's progress will not be saved.
+TEST(SqliteStoreReadOnly, IsReadAndNeverMovedAside) {
+    for (const bool protectFolder : {false, true}) {
+        SCOPED_TRACE(protectFolder ? "folder" : "file");
+        testing::TempDir dir;
+        const auto file = dir / "prefs.sqlite3";
+        writeTriple(*openStore(file), "gold", 4321);
+        const std::string before = testing::readFile(file);
+
+        CapturingLogSink log;
+        OpenedPreferenceStore opened;
+        {
+            testing::WriteProtection protection(protectFolder ? dir.path() : file);
+            if (!protection.active())
+                GTEST_SKIP() << "no way to write-protect a file here";
+            opened = SqlitePreferenceStore::open(file);
+            EXPECT_EQ(opened.status, PreferenceStoreOpenStatus::ReadOnly) << opened.problem;
+            EXPECT_EQ(opened.store->getInt("gold"), 4321);
+            EXPECT_EQ(opened.store->getString("gold_encryption_check"), "check-4321");
+            writeTriple(*opened.store, "gold", 5);
+            opened.store->flush();
+            EXPECT_EQ(opened.store->getInt("gold"), 5);  // the run goes on in memory
+            opened.store.reset();
+        }
+        EXPECT_TRUE(log.contains("will not be saved"));
+        EXPECT_FALSE(fs::exists(dir / "prefs.sqlite3.bad-1"));
+        EXPECT_EQ(testing::readFile(file), before);
+        EXPECT_EQ(openStore(file)->getInt("gold"), 4321);
+    }
 }
 
 TEST(SqliteStoreOpen, ReportsCreatedThenOpened) {

@@ -1,5 +1,6 @@
 #include "core/LevelCollection.hpp"
 
+#include "core/TableRanges.hpp"
 #include "core/XmlTableReader.hpp"
 
 namespace {
@@ -8,12 +9,12 @@ LevelCollection::Enemy readEnemy(XmlTableReader& reader, pugi::xml_node element)
     LevelCollection::Enemy enemy;
     enemy.Name = reader.EnumElement<MonsterName>(element, "Name");
     enemy.PrefabName = reader.TextElement(element, "PrefabName");
-    enemy.Rank = reader.IntElement(element, "Rank");
+    enemy.Rank = reader.IntElement(element, "Rank", 1, TableRanges::kMaxMonsterRank);
     enemy.Type = reader.EnumElement<MonsterType>(element, "Type");
     enemy.MonsterPower = reader.EnumElement<MonsterPower>(element, "MonsterPower");
-    enemy.PowerBlocksNum = reader.IntElement(element, "PowerBlocksNum");
+    enemy.PowerBlocksNum = reader.IntElement(element, "PowerBlocksNum", 0, TableRanges::kBoardCells);
     enemy.MonsterBlock = reader.EnumElement<PowerStrikePower>(element, "MonsterBlock");
-    enemy.BlockMaxValue = reader.DecimalElement(element, "BlockMaxValue");
+    enemy.BlockMaxValue = reader.DecimalElement(element, "BlockMaxValue", 0.0f, TableRanges::kMaxStrength);
     return enemy;
 }
 
@@ -28,7 +29,7 @@ LevelCollection::Tile readTile(XmlTableReader& reader, pugi::xml_node element) {
 
 LevelCollection::LevelContainer readLevel(XmlTableReader& reader, pugi::xml_node element) {
     LevelCollection::LevelContainer level;
-    level.Name = reader.IntAttribute(element, "id");
+    level.Name = reader.IntAttribute(element, "id", 0, TableRanges::kMissionCount);
     level.PlayMode = reader.EnumAttribute<PlayMode>(element, "playmode");
     level.FieldTexture = reader.TextElement(element, "FieldTexture");
     level.IsNight = reader.TextElement(element, "IsNight");

@@ -20,6 +20,7 @@
 #include "engine/log/log.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/screen_notices.hpp"
 
 nlohmann::json LevelManager::friends;
 std::map<std::string, std::string> LevelManager::profile;
@@ -203,8 +204,17 @@ void LevelManager::ChooseLanguage() {
     const auto* injected = engine().service<engine::LocaleEnvironment>();
     const engine::LocaleEnvironment environment = injected ? *injected : engine::LocaleEnvironment::system();
     language = LanguageNameFor(engine::detectSystemLanguage(environment));
-    if (engine::Localization* texts = engine().service<engine::Localization>()) {
-        texts->setLanguage(language);
+    engine::Localization* texts = engine().service<engine::Localization>();
+    if (texts == nullptr)
+        return;
+    const auto refused = texts->setLanguage(language);
+    // Every language falls back to English: without it the game has no texts to show.
+    const auto english = language == "English" ? refused : texts->checkLanguage(engine::Language::English);
+    if (english) {
+        ReportStartupFault("the English texts cannot be read: " + english->describe());
+    } else if (refused) {
+        engine::ScreenNotices::show(world(),
+                                    "Texts are shown in English: the " + language + " texts cannot be read.");
     }
 }
 

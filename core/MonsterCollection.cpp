@@ -1,5 +1,6 @@
 #include "core/MonsterCollection.hpp"
 
+#include "core/TableRanges.hpp"
 #include "core/XmlTableReader.hpp"
 
 namespace {
@@ -12,9 +13,9 @@ MonsterCollection::MonsterContainer readMonster(XmlTableReader& reader, pugi::xm
     monster.DescriptionInfo = reader.TextElement(element, "DescriptionInfo");
     monster.Type = reader.EnumElement<MonsterType>(element, "Type");
     monster.MonsterPower = reader.EnumElement<MonsterPower>(element, "MonsterPower");
-    monster.PowerBlocksNum = reader.IntElement(element, "PowerBlocksNum");
+    monster.PowerBlocksNum = reader.IntElement(element, "PowerBlocksNum", 0, TableRanges::kBoardCells);
     monster.MonsterBlock = reader.EnumElement<PowerStrikePower>(element, "MonsterBlock");
-    monster.BlockMaxValue = reader.DecimalElement(element, "BlockMaxValue");
+    monster.BlockMaxValue = reader.DecimalElement(element, "BlockMaxValue", 0.0f, TableRanges::kMaxStrength);
     return monster;
 }
 

@@ -1,20 +1,21 @@
 #include "core/PowerStrikeCollection.hpp"
 
+#include "core/TableRanges.hpp"
 #include "core/XmlTableReader.hpp"
 
 namespace {
 
 PowerStrikeCollection::Rank readRank(XmlTableReader& reader, pugi::xml_node element) {
     PowerStrikeCollection::Rank rank;
-    rank.Id = reader.IntAttribute(element, "id");
-    rank.Damage = reader.DecimalElement(element, "Damage");
-    rank.HealthRestore = reader.DecimalElement(element, "HealthRestore");
+    rank.Id = reader.IntAttribute(element, "id", 1, TableRanges::kRankCount);
+    rank.Damage = reader.DecimalElement(element, "Damage", 0.0f, TableRanges::kMaxStrength);
+    rank.HealthRestore = reader.DecimalElement(element, "HealthRestore", 0.0f, TableRanges::kMaxStrength);
     rank.Invulnarable = reader.TextElement(element, "Invulnarable");
-    rank.Moves = reader.IntElement(element, "Moves");
-    rank.Price = reader.DecimalElement(element, "Price");
-    rank.BuyForMission = reader.DecimalElement(element, "BuyForMission");
-    rank.EarlyAccess = reader.DecimalElement(element, "EarlyAccess");
-    rank.OpenAtMission = reader.IntElement(element, "OpenAtMission");
+    rank.Moves = reader.IntElement(element, "Moves", 0, 100);
+    rank.Price = reader.DecimalElement(element, "Price", 0.0f, TableRanges::kMaxAmount);
+    rank.BuyForMission = reader.DecimalElement(element, "BuyForMission", 0.0f, TableRanges::kMaxAmount);
+    rank.EarlyAccess = reader.DecimalElement(element, "EarlyAccess", 0.0f, TableRanges::kMaxAmount);
+    rank.OpenAtMission = reader.IntElement(element, "OpenAtMission", 0, TableRanges::kMissionCount);
     return rank;
 }
 

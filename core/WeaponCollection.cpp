@@ -1,17 +1,18 @@
 #include "core/WeaponCollection.hpp"
 
+#include "core/TableRanges.hpp"
 #include "core/XmlTableReader.hpp"
 
 namespace {
 
 WeaponCollection::Rank readRank(XmlTableReader& reader, pugi::xml_node element) {
     WeaponCollection::Rank rank;
-    rank.Id = reader.IntAttribute(element, "id");
-    rank.Damage = reader.DecimalElement(element, "Damage");
-    rank.Crit = reader.DecimalElement(element, "Crit");
-    rank.Price = reader.DecimalElement(element, "Price");
-    rank.EarlyAccess = reader.DecimalElement(element, "EarlyAccess");
-    rank.OpenAtMission = reader.IntElement(element, "OpenAtMission");
+    rank.Id = reader.IntAttribute(element, "id", 1, TableRanges::kRankCount);
+    rank.Damage = reader.DecimalElement(element, "Damage", 0.0f, TableRanges::kMaxStrength);
+    rank.Crit = reader.DecimalElement(element, "Crit", 0.0f, 100.0f);
+    rank.Price = reader.DecimalElement(element, "Price", 0.0f, TableRanges::kMaxAmount);
+    rank.EarlyAccess = reader.DecimalElement(element, "EarlyAccess", 0.0f, TableRanges::kMaxAmount);
+    rank.OpenAtMission = reader.IntElement(element, "OpenAtMission", 0, TableRanges::kMissionCount);
     return rank;
 }
 

@@ -97,6 +97,46 @@ float XmlTableReader::DecimalElement(pugi::xml_node parent, const char* name) {
     return 0.0f;
 }
 
+namespace {
+std::string rangeText(double min, double max) {
+    auto number = [](double value) {
+        std::string text = std::to_string(value);
+        text.erase(text.find_last_not_of('0') + 1);
+        if (!text.empty() && text.back() == '.')
+            text.pop_back();
+        return text;
+    };
+    return number(min) + ".." + number(max);
+}
+}  // namespace
+
+std::int32_t XmlTableReader::IntAttribute(pugi::xml_node element, const char* name, std::int32_t min,
+                                          std::int32_t max) {
+    const std::int32_t value = IntAttribute(element, name);
+    if (!Failed() && element.attribute(name) && (value < min || value > max)) {
+        Fail(element, std::string(" attribute \"") + name + "\": " + Quoted(element.attribute(name).value()) +
+                          " is outside " + rangeText(min, max));
+    }
+    return value;
+}
+
+std::int32_t XmlTableReader::IntElement(pugi::xml_node parent, const char* name, std::int32_t min,
+                                        std::int32_t max) {
+    const std::int32_t value = IntElement(parent, name);
+    if (!Failed() && parent.child(name) && (value < min || value > max))
+        Fail(parent.child(name),
+             ": " + Quoted(ElementText(parent.child(name))) + " is outside " + rangeText(min, max));
+    return value;
+}
+
+float XmlTableReader::DecimalElement(pugi::xml_node parent, const char* name, float min, float max) {
+    const float value = DecimalElement(parent, name);
+    if (!Failed() && parent.child(name) && !(value >= min && value <= max))
+        Fail(parent.child(name),
+             ": " + Quoted(ElementText(parent.child(name))) + " is outside " + rangeText(min, max));
+    return value;
+}
+
 std::string XmlTableReader::Quoted(std::string_view value) {
     constexpr std::size_t shownLength = 60;
     std::string text = "\"";

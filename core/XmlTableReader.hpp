@@ -47,6 +47,11 @@ class XmlTableReader {
     std::int32_t IntAttribute(pugi::xml_node element, const char* name);
     std::int32_t IntElement(pugi::xml_node parent, const char* name);
     float DecimalElement(pugi::xml_node parent, const char* name);
+    // The same with the range the game relies on (both ends included): a value outside it is the
+    // fault, with its line and value.
+    std::int32_t IntAttribute(pugi::xml_node element, const char* name, std::int32_t min, std::int32_t max);
+    std::int32_t IntElement(pugi::xml_node parent, const char* name, std::int32_t min, std::int32_t max);
+    float DecimalElement(pugi::xml_node parent, const char* name, float min, float max);
 
     template <NamedEnum E>
     E EnumAttribute(pugi::xml_node element, const char* name) {

@@ -1,5 +1,7 @@
 #include "engine/assets/asset_manifest_loader.hpp"
 
+#include "engine/resources/file_reader.hpp"
+
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -662,15 +664,13 @@ ManifestLoadResult parseAssetManifest(std::string_view xmlText, const std::strin
 }
 
 ManifestLoadResult loadAssetManifest(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    auto text = FileReader::read(path, FileKind::Manifest);
+    if (!text) {
         ManifestLoadResult result;
-        result.errors.push_back(ManifestError{path, 0, "document", "cannot read the file"});
+        result.errors.push_back(ManifestError{path, 0, "document", text.error().message});
         return result;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseAssetManifest(text.str(), path);
+    return parseAssetManifest(*text, path);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/audio/placeholder_tone.hpp"
 #include "engine/log/log.hpp"
+#include "engine/resources/file_reader.hpp"
 
 namespace engine {
 
@@ -36,6 +37,10 @@ std::optional<std::vector<float>> loadWavFile(const std::filesystem::path& file,
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
+    if (auto checked = FileReader::check(file, FileKind::Sound); !checked) {
+        error = checked.error().message;
+        return std::nullopt;
+    }
     if (SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length) == nullptr) {
         error = SDL_GetError();
         return std::nullopt;

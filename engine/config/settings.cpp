@@ -8,6 +8,7 @@
 
 #include "engine/json/json_reader.hpp"
 #include "engine/log/log.hpp"
+#include "engine/resources/file_reader.hpp"
 
 namespace engine {
 
@@ -120,23 +121,16 @@ Settings::Settings(std::shared_ptr<const Content> content) : content_(std::move(
 
 Expected<Settings, SettingsError> Settings::loadFile(const std::filesystem::path& file) {
     const std::string name = file.string();
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
-        return unexpected(SettingsError{name, "", "the file does not exist"});
+    auto text = FileReader::read(file, FileKind::Settings);
+    if (!text) {
+        const auto& error = text.error();
+        // The message starts with the file's name, which SettingsError adds itself.
+        std::string fault = error.message.substr(std::min(error.message.size(), name.size() + 2));
+        if (error.fault == FileReadError::Fault::Missing)
+            fault = "the file does not exist";
+        return unexpected(SettingsError{name, "", fault});
     }
-    if (std::filesystem::is_directory(file, ec)) {
-        return unexpected(SettingsError{name, "", "is a folder, not a file"});
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return unexpected(SettingsError{name, "", "the file cannot be read"});
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        return unexpected(SettingsError{name, "", "reading the file failed"});
-    }
-    return fromText(text.str(), name);
+    return fromText(*text, name);
 }
 
 Expected<Settings, SettingsError> Settings::fromText(std::string_view text, std::string sourceName) {

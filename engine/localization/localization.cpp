@@ -30,6 +30,14 @@ std::optional<LocalizationError> Localization::useSystemLanguage(const LocaleEnv
     return setLanguage(detectSystemLanguage(environment));
 }
 
+std::optional<LocalizationError> Localization::checkLanguage(Language language) const {
+    LocalizationTableResult result =
+        LocalizationTable::load(directory_ / (std::string(engine::languageName(language)) + ".xml"));
+    if (!result.table)
+        return std::move(result.error);
+    return std::nullopt;
+}
+
 std::optional<LocalizationError> Localization::load(Language language) {
     std::filesystem::path path = directory_ / (std::string(engine::languageName(language)) + ".xml");
     LocalizationTableResult result = LocalizationTable::load(path);

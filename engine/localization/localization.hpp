@@ -33,6 +33,9 @@ class Localization {
     // Chooses the language from the system's settings (see detectSystemLanguage).
     std::optional<LocalizationError> useSystemLanguage(const LocaleEnvironment& environment);
 
+    // Whether the language's file loads, without making it current.
+    std::optional<LocalizationError> checkLanguage(Language language) const;
+
     bool isLoaded() const { return loaded_; }
     // The current language; English while nothing is loaded.
     Language language() const { return language_; }

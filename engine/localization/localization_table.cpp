@@ -1,5 +1,7 @@
 #include "engine/localization/localization_table.hpp"
 
+#include "engine/resources/file_reader.hpp"
+
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -86,13 +88,12 @@ LocalizationTableResult LocalizationTable::parse(std::string_view xml, const std
 }
 
 LocalizationTableResult LocalizationTable::load(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return failure(path.string(), 0, "the file cannot be read");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return failure(path.string(), 0, "the file cannot be read");
-    return parse(text, path.string());
+    auto text = FileReader::read(path, FileKind::Localisation);
+    if (!text) {
+        const std::string& message = text.error().message;
+        return failure(path.string(), 0, message.substr(std::min(message.size(), path.string().size() + 2)));
+    }
+    return parse(*text, path.string());
 }
 
 const std::string* LocalizationTable::find(std::string_view key) const {

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/log/log.hpp"
+#include "engine/resources/file_reader.hpp"
 
 namespace engine {
 namespace {
@@ -91,25 +92,20 @@ Expected<std::string, ResourceError> ResourceFolder::loadFile(std::string_view r
         Log::error(file.error().message);
         return unexpected(file.error());
     }
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(*file, ec)) {
-        ResourceError error{ResourceFault::Missing,
-                            "resource " + quoted(relativePath) + " not found in " + root_.string()};
-        Log::warning(error.message);
+    auto content = FileReader::read(*file, FileReader::kindOf(relativePath));
+    if (!content) {
+        const bool missing = content.error().fault == FileReadError::Fault::Missing;
+        ResourceError error{
+            missing ? ResourceFault::Missing : ResourceFault::Unreadable,
+            missing ? "resource " + quoted(relativePath) + " not found in " + root_.string()
+                    : "resource " + quoted(relativePath) + " refused: " + content.error().message};
+        if (missing)
+            Log::warning(error.message);
+        else
+            Log::error(error.message);
         return unexpected(std::move(error));
     }
-    std::ifstream in(*file, std::ios::binary);
-    std::ostringstream text;
-    if (in) {
-        text << in.rdbuf();
-    }
-    if (!in || in.bad()) {
-        ResourceError error{ResourceFault::Unreadable,
-                            "resource " + quoted(relativePath) + " (" + file->string() + ") cannot be read"};
-        Log::error(error.message);
-        return unexpected(std::move(error));
-    }
-    return text.str();
+    return std::move(*content);
 }
 
 namespace {

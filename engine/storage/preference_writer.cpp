@@ -13,7 +13,7 @@ constexpr const char* kDeleteAll = "DELETE FROM prefs";
 // How long one attempt waits for another program's lock, and the pause before the next attempt.
 // Short, so that a stop or a waiter's deadline is never held up long.
 constexpr int kLockWaitPerAttemptMs = 5;
-constexpr std::chrono::milliseconds kRetryPause(25);
+constexpr std::chrono::milliseconds kRetryPause(50);
 
 std::string errorText(sqlite3* db, int code) {
     std::string text = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);

@@ -165,7 +165,6 @@ OpenAttempt openAndLoad(const fs::path& file, OpenMode mode, std::chrono::millis
             attempt.problem = "integrity check failed: " + verdict;
         }
     }
-    ok = ok && (readOnly || probeWrite(attempt.db, attempt));
     ok = ok && (readOnly || exec(attempt.db, kCreateTable, attempt));
     bool hasTable = true;
     if (ok) {
@@ -182,6 +181,8 @@ OpenAttempt openAndLoad(const fs::path& file, OpenMode mode, std::chrono::millis
             }
         }
     }
+    // Only a file found sound is written to, so that a damaged one is set aside exactly as it was.
+    ok = ok && (readOnly || probeWrite(attempt.db, attempt));
     if (ok && hasTable) {
         ok = query(attempt.db, kSelectAll, attempt, [&](sqlite3_stmt* row) { loadRow(row, values, file); });
     }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/resources/file_reader.hpp"
+
 namespace engine {
 namespace {
 
@@ -103,9 +105,17 @@ TTF_Font* TextRasterizer::font(int size, bool bold) {
         }
         fonts_.clear();
     }
-    TTF_Font* opened = TTF_OpenFont((bold ? boldPath_ : regularPath_).c_str(), size);
+    // SDL_ttf opens the path itself: the reader's checks come first (no pipe, no device, a size cap).
+    auto openFont = [size](const std::string& path) -> TTF_Font* {
+        if (auto checked = FileReader::check(path, FileKind::Font); !checked) {
+            SDL_SetError("%s", checked.error().message.c_str());
+            return nullptr;
+        }
+        return TTF_OpenFont(path.c_str(), size);
+    };
+    TTF_Font* opened = openFont(bold ? boldPath_ : regularPath_);
     if (!opened && bold)
-        opened = TTF_OpenFont(regularPath_.c_str(), size);
+        opened = openFont(regularPath_);
     if (!opened) {
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "text: cannot open font %s: %s",
                     (bold ? boldPath_ : regularPath_).c_str(), TTF_GetError());

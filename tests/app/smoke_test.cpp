@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <cstdio>
 #include <filesystem>
+
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -16,9 +19,11 @@ struct RunOutput {
 };
 
 // Runs the built game with arguments; standard error is folded into the output.
-RunOutput runGame(const std::string& arguments) {
+RunOutput runGame(const std::string& arguments, const std::string& environment = "") {
     RunOutput out;
-    std::FILE* pipe = popen((std::string(PD_GAME_BINARY) + " " + arguments + " 2>&1").c_str(), "r");
+    const std::string command =
+        (environment.empty() ? "" : "env " + environment + " ") + PD_GAME_BINARY + " " + arguments + " 2>&1";
+    std::FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
         return out;
     char buffer[512];
@@ -97,6 +102,69 @@ TEST(GameExecutable, AStoreThatCannotBeWrittenIsReadAndLeftAsItIs) {
     EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite3.bad-1"));
     EXPECT_EQ(bytes(), before);
     std::filesystem::remove_all(dir);
+}
+
+// A copy of the shipped data folder that a test may break.
+std::filesystem::path dataCopy(const std::filesystem::path& dir) {
+    const auto data = dir / "data";
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy(PD_DATA_DIR, data, std::filesystem::copy_options::recursive);
+    return data;
+}
+
+// Files the game reads that are not files (a folder, a named pipe) or that are damaged stop start-up
+// with exit 78 and the file named: no uncaught exception, no start-up that waits forever. Damaged
+// English stops start-up too, as every other language falls back to it; another damaged language
+// falls back to English and says so on screen.
+TEST(GameExecutable, UnreadableDataFilesAndLocalisationFaultsAreStartUpErrorsOrFallBacks) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path& data)> breakData;
+        const char* environment;
+        int exitCode;
+        const char* said;
+    };
+    auto write = [](const std::filesystem::path& file, const char* text) {
+        std::filesystem::remove_all(file);
+        std::FILE* out = std::fopen(file.c_str(), "w");
+        std::fputs(text, out);
+        std::fclose(out);
+    };
+    const Case cases[] = {
+        {"English folder",
+         [](const std::filesystem::path& data) {
+             std::filesystem::remove(data / "localization/English.xml");
+             std::filesystem::create_directory(data / "localization/English.xml");
+         },
+         "LC_ALL=en_US.UTF-8", 78, "English.xml: is a folder"},
+        {"English damaged",
+         [&](const std::filesystem::path& data) { write(data / "localization/English.xml", "<Loc"); },
+         "LC_ALL=en_US.UTF-8", 78, "the English texts cannot be read"},
+        {"English damaged under French",
+         [&](const std::filesystem::path& data) { write(data / "localization/English.xml", "<Loc"); },
+         "LC_ALL=fr_FR.UTF-8", 78, "the English texts cannot be read"},
+        {"French damaged",
+         [&](const std::filesystem::path& data) { write(data / "localization/French.xml", "<Loc"); },
+         "LC_ALL=fr_FR.UTF-8", 0, "on screen: Texts are shown in English: the French texts cannot be read."},
+        {"manifest pipe",
+         [](const std::filesystem::path& data) {
+             std::filesystem::remove(data / "AssetManifest.xml");
+             ::mkfifo((data / "AssetManifest.xml").c_str(), 0600);
+         },
+         "LC_ALL=en_US.UTF-8", 78, "AssetManifest.xml: is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto dir = freshDir("data-fault");
+        const auto data = dataCopy(dir);
+        c.breakData(data);
+        const RunOutput run = runGame(
+            "--headless --frames 200 --data " + data.string() + " --save-dir " + (dir / "save").string(),
+            c.environment);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.text;
+        EXPECT_NE(run.text.find(c.said), std::string::npos) << run.text;
+        std::filesystem::remove_all(dir);
+    }
 }
 
 TEST(GameExecutable, ABrokenSettingsFileIsNamedAndStopsTheRun) {

@@ -160,8 +160,8 @@ TEST(WeaponCollectionTest, ReadsWeaponsAndRanks) {
     EXPECT_EQ(table.weapons[1].Owner, HeroName::CRASHGIRL);
     EXPECT_EQ(table.weapons[2].Owner, HeroName::NONE);
     // Negative numbers are values of their kind: nothing beyond the kind is checked.
-    EXPECT_FLOAT_EQ(table.weapons[1].Ranks[0].Damage, -1.5f);
-    EXPECT_EQ(table.weapons[1].Ranks[0].OpenAtMission, -3);
+    EXPECT_FLOAT_EQ(table.weapons[1].Ranks[0].Damage, 1.5f);
+    EXPECT_EQ(table.weapons[1].Ranks[0].OpenAtMission, 3);
     EXPECT_EQ(table.weapons[1].Ranks[0].Crit, 0.0f) << "missing element";
     EXPECT_EQ(table.weapons[1].DescriptionInfo, "") << "missing element";
 }

@@ -96,15 +96,15 @@ class DecimalCommaLocale {
 TEST(InvariantNumbersTest, DecimalsParseTheSameUnderADecimalCommaLocale) {
     const char* weapon =
         "<WeaponCollection><Weapons><Weapon name='RIFLE' owner='BOB'><Ranks><Rank id='1'>"
-        "<Damage>1.5</Damage><Crit>1234.25</Crit><Price>1500</Price></Rank></Ranks></Weapon></Weapons>"
+        "<Damage>1.5</Damage><Crit>12.25</Crit><Price>1234.25</Price></Rank></Ranks></Weapon></Weapons>"
         "</WeaponCollection>";
     DecimalCommaLocale german;
     const auto table = WeaponCollection::LoadFromText(weapon);
     ASSERT_TRUE(table.hasValue()) << table.error().ToText();
     const WeaponCollection::Rank& rank = table.value().weapons[0].Ranks[0];
     EXPECT_EQ(rank.Damage, 1.5f);
-    EXPECT_EQ(rank.Crit, 1234.25f);
-    EXPECT_EQ(rank.Price, 1500.0f);
+    EXPECT_EQ(rank.Crit, 12.25f);
+    EXPECT_EQ(rank.Price, 1234.25f);
     EXPECT_EQ(ParseInvariantDecimal("1,5"), std::nullopt);
     if (german.cLocale().empty()) {
         GTEST_SKIP() << "no C locale with a decimal comma is installed; checked the C++ locale only";

@@ -112,6 +112,26 @@ TEST(TableLoadFaultsTest, EveryFaultIsReportedWithResourceAndLineAndNoTable) {
          "not a decimal"},
         {"strike price beyond float", faultOf<PowerStrikeCollection>, strikeRank("<Price>1e60</Price>"), 6,
          "not a decimal"},
+        // Values of their kind outside the ranges the game relies on.
+        {"negative weapon price", faultOf<WeaponCollection>, weaponRank("id=\"1\"", "<Price>-5</Price>"), 6,
+         "<Price>: \"-5\" is outside 0..1000000000"},
+        {"negative weapon damage", faultOf<WeaponCollection>, weaponRank("id=\"1\"", "<Damage>-0.5</Damage>"),
+         6, "\"-0.5\" is outside"},
+        {"weapon rank outside its table", faultOf<WeaponCollection>, weaponRank("id=\"6\"", ""), 5,
+         "attribute \"id\": \"6\" is outside 1..5"},
+        {"strike rank outside its table", faultOf<PowerStrikeCollection>,
+         "<PowerStrikeCollection>\n<PowerStrikes>\n<PowerStrike name=\"MINIGUN\">\n<Ranks>\n<Rank "
+         "id=\"0\"/>\n"
+         "</Ranks>\n</PowerStrike>\n</PowerStrikes>\n</PowerStrikeCollection>",
+         5, "\"0\" is outside 1..5"},
+        {"negative strike moves", faultOf<PowerStrikeCollection>, strikeRank("<Moves>-1</Moves>"), 6,
+         "\"-1\" is outside"},
+        {"enemy rank beyond the stat tables", faultOf<LevelCollection>, enemy("<Rank>51</Rank>"), 8,
+         "<Rank>: \"51\" is outside 1..50"},
+        {"more power blocks than the board has", faultOf<MonsterCollection>,
+         monster("<PowerBlocksNum>50</PowerBlocksNum>"), 4, "\"50\" is outside 0..49"},
+        {"mission beyond the map", faultOf<LevelCollection>,
+         level("<Level id=\"261\" playmode=\"NORMAL\"/>\n"), 4, "\"261\" is outside 0..260"},
         // Enumeration values that do not exist (exact names only).
         {"play mode", faultOf<LevelCollection>, level("<Level id=\"1\" playmode=\"RACE\"/>\n"), 4,
          "\"RACE\""},
@@ -184,13 +204,13 @@ TEST(TableLoadFaultsTest, TheFirstFaultIsTheOneReported) {
 
 TEST(TableLoadFaultsTest, ValuesOfTheirKindWithBlanksAndSignsAreAccepted) {
     const auto result = WeaponCollection::LoadFromText(weaponRank(
-        "id=\" 7 \"", "<Damage> -2.5e1 </Damage>\n<Crit>+3</Crit>\n<OpenAtMission>\n  -4\n</OpenAtMission>"));
+        "id=\" 4 \"", "<Damage> 2.5e1 </Damage>\n<Crit>+3</Crit>\n<OpenAtMission>\n  -0\n</OpenAtMission>"));
     ASSERT_TRUE(result.hasValue()) << result.error().ToText();
     const WeaponCollection::Rank& rank = result.value().weapons[0].Ranks[0];
-    EXPECT_EQ(rank.Id, 7);
-    EXPECT_FLOAT_EQ(rank.Damage, -25.0f);
+    EXPECT_EQ(rank.Id, 4);
+    EXPECT_FLOAT_EQ(rank.Damage, 25.0f);
     EXPECT_FLOAT_EQ(rank.Crit, 3.0f);
-    EXPECT_EQ(rank.OpenAtMission, -4);
+    EXPECT_EQ(rank.OpenAtMission, 0);
 }
 
 }  // namespace

@@ -432,6 +432,7 @@ class ForeignReader {
 int goldOnDisk(const fs::path& file) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_busy_timeout(db, 2000);  // the writer's retries hold the file for moments
     sqlite3_stmt* select = nullptr;
     sqlite3_prepare_v2(db, "SELECT int_value FROM prefs WHERE key = 'gold'", -1, &select, nullptr);
     const int gold = sqlite3_step(select) == SQLITE_ROW ? sqlite3_column_int(select, 0) : -1;

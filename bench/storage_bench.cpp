@@ -1,13 +1,9 @@
 // Preference reads and writes as the game makes them: the integrity-guarded store (one MD5 per read
-// and per write) over the platform store, the main thread's share of a frame that wrote, and the
-// SQLite commit itself (the store's rollback journal on its writer thread, and WAL on the main thread).
+// and per write) over the platform store, and the SQLite flush that ends each frame that wrote.
 
 #include <benchmark/benchmark.h>
 
-#include <sqlite3.h>
 #include <unistd.h>
-
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -123,9 +119,8 @@ void BM_ProtectedGetIntAllMissions(benchmark::State& state) {
 }
 BENCHMARK(BM_ProtectedGetIntAllMissions)->Unit(benchmark::kMicrosecond);
 
-// Guards a save that must be on disk before it returns (exit): `range(0)` guarded writes (3 entries
-// each) handed to the writer and committed in one durable transaction. The disk's sync time
-// dominates and varies with the disk.
+// Guards the end of a frame that wrote: `range(0)` guarded writes (3 entries each) committed to the
+// SQLite file in one durable transaction. The disk's sync time dominates and varies with the disk.
 void BM_SqliteFlushFrameWrites(benchmark::State& state) {
     TempFolder folder;
     engine::OpenedPreferenceStore opened =
@@ -148,86 +143,6 @@ void BM_SqliteFlushFrameWrites(benchmark::State& state) {
     state.counters["entriesPerFlush"] = writes * 3;
 }
 BENCHMARK(BM_SqliteFlushFrameWrites)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
-
-// Guards the main thread's share of a frame that wrote, as the game runs it: `range(0)` guarded
-// writes, then endFrame(), which hands them to the writer thread. Between frames (untimed) the writer
-// finishes, as it does within a 16.7 ms frame; the time is the frame's own.
-void BM_SqliteFrameWriteMainThread(benchmark::State& state) {
-    TempFolder folder;
-    engine::OpenedPreferenceStore opened =
-        engine::SqlitePreferenceStore::open(folder.path() / "prefs.sqlite3");
-    std::shared_ptr<engine::PreferenceStore> store = std::move(opened.store);
-    if (opened.status == engine::PreferenceStoreOpenStatus::MemoryFallback) {
-        state.SkipWithError(("no SQLite store: " + opened.problem).c_str());
-        return;
-    }
-    GuardedPrefs prefs(store);
-    const int writes = static_cast<int>(state.range(0));
-    std::int32_t value = 0;
-    for (auto _ : state) {
-        ++value;
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < writes; ++i) {
-            EncryptedPlayerPrefs::SetInt("Level" + std::to_string(i) + "Stars", value % 4);
-        }
-        store->endFrame();
-        const auto end = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        store->flush();  // the time between frames, in which the writer commits
-    }
-    state.counters["entriesPerFrame"] = writes * 3;
-}
-BENCHMARK(BM_SqliteFrameWriteMainThread)->Arg(1)->Arg(10)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-// The other way considered: commit on the main thread in WAL mode with synchronous=FULL (durable at
-// commit). The same entries as a guarded write makes, upserted in one transaction per frame.
-void BM_WalFullCommitOnMainThread(benchmark::State& state) {
-    TempFolder folder;
-    sqlite3* db = nullptr;
-    const std::string file = (folder.path() / "wal.sqlite3").string();
-    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) {
-        state.SkipWithError("cannot open a WAL file");
-        return;
-    }
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    sqlite3_exec(db,
-                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
-                 "int_value INTEGER, real_value REAL, text_value TEXT)",
-                 nullptr, nullptr, nullptr);
-    sqlite3_stmt* upsert = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT OR REPLACE INTO prefs(key, type, int_value, real_value, text_value) "
-                       "VALUES(?1, ?2, ?3, NULL, ?4)",
-                       -1, &upsert, nullptr);
-    const int writes = static_cast<int>(state.range(0));
-    int value = 0;
-    for (auto _ : state) {
-        ++value;
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        for (int i = 0; i < writes; ++i) {
-            const std::string key = "Level" + std::to_string(i) + "Stars";
-            const std::string check = std::string(32, 'a' + value % 26);
-            for (const auto& [name, type] : {std::pair{key, 0}, std::pair{key + "_encryption_check", 2},
-                                             std::pair{key + "_used_key", 0}}) {
-                sqlite3_bind_text(upsert, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
-                sqlite3_bind_int(upsert, 2, type);
-                if (type == 0)
-                    sqlite3_bind_int(upsert, 3, value % 4);
-                if (type == 2)
-                    sqlite3_bind_text(upsert, 4, check.data(), 32, SQLITE_TRANSIENT);
-                sqlite3_step(upsert);
-                sqlite3_reset(upsert);
-                sqlite3_clear_bindings(upsert);
-            }
-        }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    }
-    sqlite3_finalize(upsert);
-    sqlite3_close(db);
-    state.counters["entriesPerFrame"] = writes * 3;
-}
-BENCHMARK(BM_WalFullCommitOnMainThread)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 // The same frame's writes into the memory store: the flush without the disk.
 void BM_MemoryFlushFrameWrites(benchmark::State& state) {

@@ -130,7 +130,7 @@ void RegisterBoardTemplates(engine::TemplateRegistry& templates) {
         const std::string suffix = kind == SpecialBlock::MATCHED_4_HOR   ? "_hor"
                                    : kind == SpecialBlock::MATCHED_4_VER ? "_ver"
                                                                          : "_cross";
-        templates.registerTemplate(path, [kind, suffix](engine::GameObject& root) {
+        templates.registerTemplate(path, [kind = kind, suffix](engine::GameObject& root) {
             fillTile(root, "block_blue" + suffix, CommonBlock::BLUE, kind, ClosedBlock::NONE);
         });
     }

@@ -1,13 +1,44 @@
 #include "engine/audio/sdl_audio_backend.hpp"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/null_audio_backend.hpp"
 #include "engine/log/log.hpp"
 
 namespace engine {
+namespace {
+
+// The sound library under SDL prints its own lines ("ALSA lib ... cannot find card") on a machine
+// without a sound card; the game already says in one line that it runs silent. Standard error goes
+// to /dev/null while SDL opens and closes the device.
+class QuietStandardError {
+  public:
+    QuietStandardError() : saved_(::dup(STDERR_FILENO)) {
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0)
+            ::dup2(null, STDERR_FILENO);
+        if (null >= 0)
+            ::close(null);
+    }
+    ~QuietStandardError() {
+        if (saved_ < 0)
+            return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+  private:
+    int saved_;
+};
+
+}  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(const SdlAudioOptions& options, std::string& error) {
+    const QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -35,6 +66,7 @@ SdlAudioBackend::SdlAudioBackend(Token, const SdlAudioOptions& options)
     : mixer_(options.sampleRate), library_(options.dataDirectory, options.sampleRate, options.log) {}
 
 SdlAudioBackend::~SdlAudioBackend() {
+    const QuietStandardError quiet;
     if (device_ != 0)
         SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -341,7 +341,8 @@ void SqlitePreferenceStore::endFrame() {
 
 void SqlitePreferenceStore::flush() {
     handOver();
-    writer_->waitUntilWritten(lockWait_);
+    if (writer_->waitUntilWritten(lockWait_))
+        awaitingWriter_ = false;  // nothing left for the next change to wait for
     reportWriterState();
 }
 

@@ -1,0 +1,15 @@
+// Any text as the PowerStrikeCollection table: a table or an error with its line, never a crash.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "core/PowerStrikeCollection.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const auto table = PowerStrikeCollection::LoadFromText(text, "PowerStrikeCollection");
+    if (!table.hasValue() && table.error().ToText().empty())
+        __builtin_trap();  // a refusal always says why
+    return 0;
+}

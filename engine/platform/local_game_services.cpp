@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/json_reader.hpp"
 #include "engine/log/log.hpp"
+#include "engine/resources/file_reader.hpp"
 
 namespace engine {
 
@@ -30,10 +32,13 @@ void LocalGameServices::load() {
     if (file_.empty() || !std::filesystem::exists(file_)) {
         return;
     }
-    std::ifstream in(file_);
-    const nlohmann::json content = nlohmann::json::parse(in, nullptr, false);
-    if (content.is_discarded() || !content.is_object() || !content.contains("achievements") ||
-        !content["achievements"].is_object()) {
+    // Read like every outside file: a regular file of bounded size, JSON of bounded depth.
+    nlohmann::json content;
+    if (const auto text = FileReader::read(file_, FileKind::Settings)) {
+        if (auto parsed = JsonReader::parse(*text))
+            content = std::move(*parsed);
+    }
+    if (!content.is_object() || !content.contains("achievements") || !content["achievements"].is_object()) {
         logWarning() << "game services file " << file_.string() << " is damaged: it starts over";
         return;
     }

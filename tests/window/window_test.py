@@ -210,12 +210,17 @@ def close_connect_popup(display, window, geometry):
         if time.time() > deadline:
             fail("the map's connect popup never opened")
         time.sleep(0.5)
-    click(display, window, geometry, POPUP_CLOSE)
-    deadline = time.time() + 30
-    while popup_is_open(screenshot(display, window), geometry):
-        if time.time() > deadline:
-            fail("a click on the popup's close button did not close it")
-        time.sleep(0.5)
+    # It eases in first; a click while it moves may miss the button, so a few are tried.
+    time.sleep(1.5)
+    for _attempt in range(5):
+        click(display, window, geometry, POPUP_CLOSE)
+        deadline = time.time() + 4
+        while popup_is_open(screenshot(display, window), geometry) and time.time() < deadline:
+            time.sleep(0.3)
+        if not popup_is_open(screenshot(display, window), geometry):
+            break
+    else:
+        fail("clicks on the popup's close button did not close it")
     shown, verdict = map_is_shown(screenshot(display, window), geometry)
     if not shown:
         fail("after the popup closed the map's counters are gone: " + verdict)

@@ -103,8 +103,10 @@ TEST_F(GameServicesClientTest, TheLocalFileKeepsTheServiceAcrossRunsAndADamagedO
     EXPECT_EQ(again->entries()[0].steps, 42);
     EXPECT_TRUE(again->entries()[2].unlocked);
 
-    for (const char* damaged : {"{not json", "[]", R"({"achievements": {"kills_i": {"steps": "many"}}})"}) {
-        SCOPED_TRACE(damaged);
+    for (const std::string& damaged :
+         {std::string("{not json"), std::string("[]"),
+          std::string(R"({"achievements": {"kills_i": {"steps": "many"}}})"), std::string(300000, '[')}) {
+        SCOPED_TRACE(damaged.substr(0, 40));
         std::ofstream(file, std::ios::trunc) << damaged;
         engine::CapturingLogSink log;
         auto fresh = makeLocal(file);

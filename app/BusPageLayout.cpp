@@ -52,6 +52,8 @@ BusSprite& buildBus(engine::World& world, engine::GameObject& root) {
 PowerInfoPopup& buildInfo(engine::World& world, engine::GameObject& root, PowerStrikeUpgrade& card,
                           const std::string& name) {
     engine::GameObject& object = holder(world, root, name + "Info", {0.0f, 0.0f, 0.0f});
+    // Over the cards, whose widgets share the page's band.
+    layout::band(object, layout::kPageOverlayRenderOrder);
     auto& info = object.addComponent<PowerInfoPopup>();
     info._name = card._name;
     sprite(world, object, name + "InfoBack", "ui_panel", {0.0f, 0.0f, 0.0f}, 620, 320).setDepth(-1);
@@ -127,6 +129,7 @@ PowerStrikeUpgrade& buildCard(engine::World& world, BusPopup& page, PowerStrikeN
 void buildBusPage(engine::World& world, PopupsContainer& popups) {
     engine::GameObject& root = world.createObject("BusPopup", &popups.gameObject());
     auto& page = root.addComponent<BusPopup>();
+    layout::band(root, layout::kPageRenderOrder);
     sprite(world, root, "BusPageBackground", "ui_panel", {0.0f, 0.0f, 0.0f}, 700, 1240).setDepth(-3);
     page._bus = &buildBus(world, root);
     std::vector<PowerStrikeUpgrade*> cards;

@@ -48,7 +48,7 @@ void buildHeroBlock(engine::World& world, HeroPopup& page) {
     page.nameLabel->setBold(true);
     page.avatar = &sprite(world, root, "HeroAvatar", "bob", {-210.0f, 400.0f, 0.0f}, 200, 200);
     page.avatarWeapons = &sprite(world, root, "HeroWeapons", "bob_weapons", {-210.0f, 260.0f, 0.0f}, 200, 60);
-    caption(world, root, "HeroRankCaption", {20.0f, 480.0f, 0.0f}, "level");
+    sprite(world, root, "HeroRankStar", "StarFull", {60.0f, 480.0f, 0.0f}, 40, 40);
     page.rankLabel = &label(world, root, "HeroRank", {110.0f, 480.0f, 0.0f}, 30);
     page.rankBar = &bar(world, root, "HeroRankBar", "exp_bar", {130.0f, 440.0f, 0.0f}, 300, 20);
     caption(world, root, "HeroKillsCaption", {40.0f, 395.0f, 0.0f}, "kills");
@@ -183,6 +183,7 @@ void buildCards(engine::World& world, HeroPopup& page) {
 void buildHeroPage(engine::World& world, PopupsContainer& popups) {
     engine::GameObject& root = world.createObject("HeroPopup", &popups.gameObject());
     auto& page = root.addComponent<HeroPopup>();
+    layout::band(root, layout::kPageRenderOrder);
     sprite(world, root, "HeroPageBackground", "ui_panel", {0.0f, 0.0f, 0.0f}, 700, 1240).setDepth(-3);
     buildHeroBlock(world, page);
     buildHealthBlock(world, page);

@@ -24,6 +24,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/click_area.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/panel.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/sprite.hpp"
@@ -36,6 +37,9 @@ namespace app {
 namespace {
 
 constexpr float kPageSpacing = 720.0f;
+// Render-order bands of the shared boxes, over the map's pages (5000).
+constexpr int kMessageRenderOrder = 5100;
+constexpr int kLoadingRenderOrder = 5200;
 
 // A fixed caption of a popup. The language is chosen only once the run-wide manager starts, after
 // the scene is built, so the text is looked up each time the caption shows.
@@ -129,6 +133,8 @@ void buildMessagePopup(engine::World& world, PopupsContainer& popups) {
             }
         });
     popups.messagePopup = &message;
+    // Over the map's pages: a shortfall or an announcement shows on top of the page that caused it.
+    box.addComponent<engine::Panel>().setRenderOrder(kMessageRenderOrder);
     box.setActive(false);
 }
 
@@ -137,6 +143,7 @@ void buildLoadingPopup(engine::World& world, PopupsContainer& popups) {
     loading.loader = &world.createObject("Loader", &loading.gameObject()).addComponent<engine::Sprite>();
     loading.loader->setSpriteName("loader");
     loading.infoLabel = &childLabel(world, loading.gameObject(), "Info", -120.0f);
+    loading.gameObject().addComponent<engine::Panel>().setRenderOrder(kLoadingRenderOrder);
     popups.loadingPopup = &loading;
 }
 

@@ -1,6 +1,7 @@
 #include "app/UpgradeLayout.hpp"
 
 #include "core/PopupsContainer.hpp"
+#include "engine/ui/panel.hpp"
 
 namespace app::layout {
 namespace {
@@ -37,6 +38,11 @@ engine::Sprite& sprite(engine::World& world, engine::GameObject& parent, const s
     made.setSpriteName(spriteName);
     made.setSize(width, height);
     return made;
+}
+
+void band(engine::GameObject& object, int renderOrder) {
+    engine::Panel* panel = object.getComponent<engine::Panel>();
+    (panel != nullptr ? *panel : object.addComponent<engine::Panel>()).setRenderOrder(renderOrder);
 }
 
 engine::GameObject& holder(engine::World& world, engine::GameObject& parent, const std::string& name,

@@ -19,6 +19,14 @@ engine::Label& label(engine::World& world, engine::GameObject& parent, const std
                      engine::Vec3 position, int fontSize = 26, const std::string& text = "");
 engine::Sprite& sprite(engine::World& world, engine::GameObject& parent, const std::string& name,
                        const std::string& spriteName, engine::Vec3 position, int width, int height);
+// The render-order bands of the pages: over the map and its buttons, under the message box and the
+// loading overlay (which a purchase or an opening shows over a page).
+inline constexpr int kPageRenderOrder = 5000;
+inline constexpr int kPageOverlayRenderOrder = 5050;
+
+// Lifts `object`'s subtree into a render-order band.
+void band(engine::GameObject& object, int renderOrder);
+
 // A plain holder object (for blocks shown and hidden together).
 engine::GameObject& holder(engine::World& world, engine::GameObject& parent, const std::string& name,
                            engine::Vec3 position);

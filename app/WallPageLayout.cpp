@@ -83,6 +83,7 @@ DirectionButton& direction(engine::World& world, WallPopup& page, const std::str
 void buildWallPage(engine::World& world, PopupsContainer& popups) {
     engine::GameObject& root = world.createObject("WallPopup", &popups.gameObject());
     auto& page = root.addComponent<WallPopup>();
+    layout::band(root, layout::kPageRenderOrder);
     sprite(world, root, "WallPageBackground", "ui_panel", {0.0f, 0.0f, 0.0f}, 700, 1000).setDepth(-3);
 
     engine::GameObject& window = holder(world, root, "WallCardsWindow", {0.0f, 80.0f, 0.0f});
@@ -104,7 +105,7 @@ void buildWallPage(engine::World& world, PopupsContainer& popups) {
                                                 DirectionButton::Direction::NONE, wall);
         layout::label(world, pageButton.gameObject(), name + "Number", {0.0f, 0.0f, 0.0f}, 26,
                       std::to_string(wall));
-        engine::Sprite& mark = sprite(world, pageButton.gameObject(), name + "Selected", "ui_badge",
+        engine::Sprite& mark = sprite(world, pageButton.gameObject(), name + "Selected", "ui_check",
                                       {0.0f, -44.0f, 0.0f}, 24, 24);
         mark.gameObject().setActive(false);
         pageButton.selected = mark.gameObject().handle();

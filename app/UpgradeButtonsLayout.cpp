@@ -55,7 +55,7 @@ void heroButton(engine::World& world, engine::GameObject& parent, const HeroEntr
     button.avatar =
         &sprite(world, object, base + "Avatar", EnumLowerName(entry.hero), {0.0f, 20.0f, 0.0f}, 90, 90);
     button.nameLabel =
-        &label(world, object, base + "Name", {0.0f, 80.0f, 0.0f}, 20, EnumLowerName(entry.hero));
+        &layout::caption(world, object, base + "Name", {0.0f, 80.0f, 0.0f}, EnumLowerName(entry.hero), 20);
     button.rankLabel = &label(world, object, base + "Rank", {-45.0f, 50.0f, 0.0f}, 22);
     sprite(world, object, base + "RankBarBack", "hp_bar_back", {0.0f, -42.0f, 0.0f}, 110, 10).setDepth(-1);
     button.rankBar = &sprite(world, object, base + "RankBar", "exp_bar", {0.0f, -42.0f, 0.0f}, 110, 10);

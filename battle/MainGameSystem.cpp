@@ -501,14 +501,15 @@ void MainGameSystem::ClearMonsterTargets() {
     targetBlocks.clear();
 }
 
-void MainGameSystem::FeedPowerStrike(CommonBlock colour) {
+engine::GameObject* MainGameSystem::FeedPowerStrike(CommonBlock colour) {
     UIElements* elements = ui();
     if (elements == nullptr) {
-        return;
+        return nullptr;
     }
     const engine::ObjectHandle* gauge = nullptr;
     switch (colour) {
         case CommonBlock::BLUE:
+        case CommonBlock::NONE:
             gauge = &elements->BluePowerGauge;
             break;
         case CommonBlock::RED:
@@ -524,13 +525,12 @@ void MainGameSystem::FeedPowerStrike(CommonBlock colour) {
             gauge = &elements->OrangePowerGauge;
             break;
         default:
-            return;
+            return nullptr;
     }
     engine::GameObject* object = gauge->get();
     engine::GameObject* button = object != nullptr ? object->parent() : nullptr;
-    if (PowerStrike* strike = button != nullptr ? button->getComponent<PowerStrike>() : nullptr) {
-        strike->Feed();
-    }
+    PowerStrike* strike = button != nullptr ? button->getComponent<PowerStrike>() : nullptr;
+    return strike != nullptr && strike->Feed() ? object : nullptr;
 }
 
 // ---- the turn's operations, each forwarded to the class of its concern ----

@@ -311,8 +311,9 @@ class MainGameSystem : public SceneHolder {
     // `showKills` also refreshes the kills label.
     void CountSurvivedMonster(bool showKills);
     void PlaySound(const std::string& clip);
-    // The strike button whose gauge takes blocks of this colour gets one more.
-    void FeedPowerStrike(CommonBlock colour);
+    // The strike button whose gauge takes blocks of this colour gets one more (a colour bomb feeds
+    // the blue one); returns the gauge when it gained a point, for the tile's flying dot.
+    engine::GameObject* FeedPowerStrike(CommonBlock colour);
     // The monster's power release, after a step and at the end of its attack.
     void PowerReleaseStep();
     // A monster projectile that will kill the hero on landing is in the air.

@@ -200,14 +200,15 @@ void PowerStrike::InitPowerStrikes() {
     available = true;
 }
 
-void PowerStrike::Feed() {
+bool PowerStrike::Feed() {
     if (!available || currentPower >= maxPower) {
-        return;
+        return false;
     }
     currentPower += 1.0f;
     if (auto* gauge = bar.get(); gauge != nullptr && maxPower > 0.0f) {
         gauge->setFillAmount(currentPower / maxPower);
     }
+    return true;
 }
 
 void PowerStrike::OnButtonClick() {

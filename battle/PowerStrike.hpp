@@ -53,8 +53,8 @@ class PowerStrike : public engine::Component {
     void InitPowerStrikes();
     void OnButtonClick();
     void BusMovingFinished(engine::GameObject& bus);
-    // One destroyed block of the gauge's colour.
-    void Feed();
+    // One destroyed block of the gauge's colour; whether the gauge gained a point.
+    bool Feed();
 
   protected:
     void start() override;

@@ -82,7 +82,9 @@ int GameSystem_3Match::destroyBlocks(const BlockList& v, Block* focusTo, bool us
             setTile(x, y, nullptr);
         }
         feedMonster(*tile);
-        FeedPowerStrike(tile->_type);
+        if (engine::GameObject* gauge = FeedPowerStrike(tile->_type)) {
+            sendFlyingDot(*tile, *gauge);
+        }
 
         switch (tile->_closedType) {
             case ClosedBlock::DIRTY:

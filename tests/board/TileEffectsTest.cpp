@@ -7,11 +7,13 @@
 
 #include "battle/Monster.hpp"
 #include "battle/Particle.hpp"
+#include "battle/PowerStrike.hpp"
 #include "board/BlockDestroyParticle.hpp"
 #include "board/BoardTemplates.hpp"
 #include "board/FlyingDot.hpp"
 #include "engine/core/queries.hpp"
 #include "engine/ui/sprite.hpp"
+#include "engine/util/random.hpp"
 #include "tests/board/BoardFixture.hpp"
 
 namespace {
@@ -155,6 +157,52 @@ TEST_F(BoardFixture, NoTouchIsTakenWhileACellIsEmpty) {
     drag(mgs, 2, 5, 2, 6);
     EXPECT_EQ(mgs._gameState, GameState::GAME_BUSY);
     settle(mgs);
+}
+
+}  // namespace
+
+namespace {
+
+using board_test::BoardFixture;
+
+TEST_F(BoardFixture, OnlyAGaugeThatGainsAPointGetsDots) {
+    struct Case {
+        const char* name;
+        bool available;
+        float current;
+        bool dotsFly;
+    };
+    const Case cases[] = {
+        {"open gauge", true, 0.0f, true},
+        {"full gauge", true, 100.0f, false},
+        {"locked gauge", false, 0.0f, false},
+    };
+    auto& mgs = playableBoard();
+    PowerStrike* red = ui().RedPowerGauge->parent()->getComponent<PowerStrike>();
+    ASSERT_NE(red, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::RandomStreams::setSeed(3);
+        paint(mgs, {"", "", "", "", "", "", "RRRRR"});
+        red->available = c.available;
+        red->maxPower = 100.0f;
+        red->currentPower = c.current;
+        std::vector<engine::ComponentRef<FlyingDot>> dots;
+        for (int x = 0; x < 5; ++x) {
+            dots.emplace_back(mgs.blockAt(x, 6)->flyingDot.get());
+        }
+        busyBoard(mgs);
+        mgs.updateThreeMatching();
+        int flying = 0;
+        for (const auto& dot : dots) {
+            flying += dot && dot->gameObject().activeSelf() && dot->gameObject().parent() == ui()._panel.get()
+                          ? 1
+                          : 0;
+        }
+        EXPECT_EQ(flying > 0, c.dotsFly) << flying;
+        EXPECT_FLOAT_EQ(red->currentPower, c.available && c.current < 100.0f ? c.current + 5.0f : c.current);
+        settle(mgs);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/GameScenes.hpp"
 
 #include "app/BattleScene.hpp"
+#include "app/MapScene.hpp"
 #include "app/ScenePopups.hpp"
 #include "app/UpgradePages.hpp"
 
@@ -105,9 +106,9 @@ void buildMap(engine::World& world) {
     clips.hatchConcreteSlide = sound("hatchConcreteSlide");
     clips.hatchClose = sound("hatchClose");
 
-    engine::GameObject& ui = world.createObject("MapUIElements");
-    fullScreenPicture(world, ui, "Backgrounds/Map");
-    auto& elements = ui.addComponent<MapUIElements>();
+    // The map, its camera and missions; the fixed layer holds the counters and the map's buttons.
+    MapUIElements& elements = buildMapScene(world);
+    engine::GameObject& ui = elements.gameObject();
     elements._cashLabel = counter(world, ui, "CashLabel", "icon_cash", -200.0f);
     elements._goldLabel = counter(world, ui, "GoldLabel", "icon_gold", 200.0f);
     buildUpgradeButtons(world, ui);
@@ -116,6 +117,7 @@ void buildMap(engine::World& world) {
     PopupsContainer& popups = buildSharedPopups(world);
     buildMapPopups(world, popups);
     buildAchievements(world, ui, popups, elements._cashLabel);
+    finishMapPopups(world, popups);
 }
 
 void buildBattle(engine::World& world) {

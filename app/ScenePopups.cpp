@@ -1,5 +1,8 @@
 #include "app/ScenePopups.hpp"
 
+#include "app/LayoutHelpers.hpp"
+#include "app/MapPopups.hpp"
+#include "app/MapScene.hpp"
 #include "app/UpgradePages.hpp"
 
 #include <string>
@@ -28,6 +31,7 @@
 #include "engine/ui/scroll_view.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/sprite.hpp"
+#include "engine/ui/texture_widget.hpp"
 #include "engine/video/canvas.hpp"
 #include "map/DialogPopup.hpp"
 #include "online/BanerPopup.hpp"
@@ -382,6 +386,35 @@ void buildBanerPopup(engine::World& world, PopupsContainer& popups) {
     popups.banerPopup = &banner;
 }
 
+// The story dialog's two portrait places, at the bottom corners above the line's text.
+void mapDialogPortraits(engine::World& world, DialogPopup& dialog) {
+    const struct {
+        const char* name;
+        float x;
+        engine::ComponentRef<engine::TextureWidget> DialogPopup::*place;
+    } sides[] = {{"ActorLeft", -180.0f, &DialogPopup::actorLeftSprite},
+                 {"ActorRight", 180.0f, &DialogPopup::actorRightSprite}};
+    for (const auto& side : sides) {
+        engine::GameObject& object = world.createObject(side.name, &dialog.gameObject());
+        object.transform().setLocalPosition({side.x, -160.0f, 0.0f});
+        dialog.*(side.place) = &object.addComponent<engine::TextureWidget>();
+        object.setActive(false);
+    }
+}
+
+// On the map the popups draw over the map and its fixed buttons, without the map camera, and each
+// swallows the touches meant for what lies below it.
+void mapPopupLayer(engine::World& world, PopupsContainer& popups) {
+    constexpr int kPopupRenderOrder = 5000;
+    makeScreenLayer(popups.gameObject(), kPopupRenderOrder);
+    for (engine::GameObject* popup : popups.gameObject().children()) {
+        if (popup->childNamed("TouchBlocker") == nullptr && popup->childNamed("ScreenTouch") == nullptr &&
+            popup->getComponent<InternetChecker>() == nullptr) {
+            layout::touchBlocker(world, *popup);
+        }
+    }
+}
+
 }  // namespace
 
 void buildBattlePopups(engine::World& world, PopupsContainer& popups) {
@@ -426,7 +459,15 @@ void buildMapPopups(engine::World& world, PopupsContainer& popups) {
         });
     engine::Label& line = childLabel(world, dialog.gameObject(), "ActorText", -400.0f);
     dialog.actorText = &line;
+    mapDialogPortraits(world, dialog);
     popups.dialogPopup = &dialog;
+
+    buildBriefingPopup(world, popups);
+    buildStorePopup(world, popups);
+}
+
+void finishMapPopups(engine::World& world, PopupsContainer& popups) {
+    mapPopupLayer(world, popups);
 }
 
 namespace {

@@ -35,4 +35,8 @@ void buildAchievements(engine::World& world, engine::GameObject& mapUi, PopupsCo
 // ("PauseExit", "CloseButton", sliders "MusicSlider" and "SfxSlider").
 void buildBattlePopups(engine::World& world, PopupsContainer& popups);
 
+// Puts the map's popups on the layer over the map and gives each one a touch blocker; after every
+// map popup is built.
+void finishMapPopups(engine::World& world, PopupsContainer& popups);
+
 }  // namespace app

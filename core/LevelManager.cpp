@@ -312,7 +312,10 @@ void LevelManager::UnbusyMap() {
     if (EncryptedPlayerPrefs::GetInt("connect_facebook", 0) == 0) {
         InitialCheckAchievements(false);
     }
-    isMapBusy = false;
+    // A walk begun on the first map frame releases the input itself when the marker arrives.
+    if (!isPointerWalking) {
+        isMapBusy = false;
+    }
 }
 
 engine::Routine LevelManager::StartMission(float delay) {

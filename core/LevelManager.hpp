@@ -120,6 +120,8 @@ class LevelManager : public engine::Component {
     WeaponCollection wCollection;
 
     bool isMapBusy = true;
+    // The map's marker is walking to a newly reached mission: map input stays held until it arrives.
+    bool isPointerWalking = false;
     bool fbInit = false;
     bool hasInternet = false;
     bool LMLoaded = false;

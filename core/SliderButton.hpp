@@ -1,6 +1,7 @@
 #pragma once
 // A previous/next arrow of a paged popup (the mission briefing, the how-to-play pages): the page it
-// leads to, which way it steps, and its caption.
+// leads to, which way it steps, and its caption. A disabled arrow is greyed and cannot be pressed. A disabled
+// arrow is greyed and cannot be pressed.
 
 #include <cstdint>
 
@@ -16,4 +17,11 @@ class SliderButton : public engine::Component {
     Direction direction = Direction::NONE;
     // The arrow's caption.
     engine::ComponentRef<engine::Label> label;
+
+    bool disabled() const { return _disabled; }
+    // true greys the arrow's sprite and switches its click area off; false restores both.
+    void setDisabled(bool value);
+
+  private:
+    bool _disabled = false;
 };

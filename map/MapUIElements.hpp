@@ -1,15 +1,18 @@
 #pragma once
-// The map scene's holder of its screen elements: so far the currency counters, set by the run-wide
-// manager at start and after every map load through the handler this holder registers. The map's
-// hatch and buttons join with the map.
+// The map scene's holder of its screen elements: the currency counters, set by the run-wide manager
+// at start and after every map load through the handler this holder registers, and the hatch that
+// closes over the map when a mission starts (its object also carries the Hatch relay with the
+// mission and hint captions).
 
 #include <cstdint>
 
 #include "core/NumberLabel.hpp"
 #include "core/SceneHolder.hpp"
+#include "engine/components/animator_component.hpp"
 
 class MapUIElements : public SceneHolder {
   public:
+    engine::ComponentRef<engine::AnimatorComponent> _hatch;
     engine::ComponentRef<NumberLabel> _cashLabel;
     engine::ComponentRef<NumberLabel> _goldLabel;
 

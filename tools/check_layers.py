@@ -34,7 +34,10 @@ ALLOWED = {
     # The board sits on the battle (it is the battle controller's top layer) and counts tile
     # achievements through the same catalogue.
     "board": {"engine", "core", "battle", "achievements"},
-    "map": {"engine", "core"},
+    # The map drives the hatch relay the battle scene shares, shows the actors' stat formulas on
+    # the briefing, rounds its volume sliders as the pause popup does, and counts the progress the
+    # story joins, the unlocks and the rewards popup make into the achievement catalogue.
+    "map": {"engine", "core", "battle", "achievements"},
     # The upgrade pages show the hero's health and experience by rank from the battle's hero
     # formulas, and they open on the map and count its currency counters down on a purchase; their
     # purchases of weapons, strikes and walls count achievement progress through the catalogue.

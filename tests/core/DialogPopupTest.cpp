@@ -86,13 +86,12 @@ TEST_F(DialogPopupTest, PlaysTheEndingLineByLineThenMarksItShownAndCloses) {
     EXPECT_TRUE(played(popup_test::kSliderSwipe));
 }
 
-TEST_F(DialogPopupTest, AnIdWithoutADialogEndsOnTheFirstTouch) {
+TEST_F(DialogPopupTest, AnIdWithoutADialogNeverOpensAndIsNotMarkedSeen) {
     dialog->dialogId = 123456;
     dialog->show(true);
     scenario->runSeconds(0.6f);
-    ASSERT_TRUE(shown());
-    dialog->OnScreenTouch();
     EXPECT_FALSE(shown());
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt("dialogShown123456", 0), 0);
 }
 
 }  // namespace

@@ -42,6 +42,11 @@ class MapUpgradesFixture : public test_support::ShippedSettingsFixture {
         for (const auto& [key, value] : ints) {
             EncryptedPlayerPrefs::SetInt(key, value);
         }
+        // The map moves the marker to the mission after the last one won as it loads: a marker
+        // key alone stands for the progress that leads there.
+        if (ints.contains("lastLevelPointer") && !ints.contains("lastLevelComplete")) {
+            EncryptedPlayerPrefs::SetInt("lastLevelComplete", ints.at("lastLevelPointer") - 1);
+        }
         for (const auto& [key, value] : texts) {
             EncryptedPlayerPrefs::SetString(key, value);
         }

@@ -141,6 +141,8 @@ void buildHatch(engine::World& world, engine::GameObject& layer, MapUIElements& 
     hint.setRenderOrder(kHatchRenderOrder);
     hint.setWrapWidth(600);
     hatch.hintLabel = &hint;
+    // Out of the way until a mission starts.
+    object.setActive(false);
 }
 
 // What the map uses of the upgrade pages and the advert service.

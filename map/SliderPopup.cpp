@@ -192,6 +192,7 @@ void SliderPopup::StartMission() {
             }
         };
     }
+    hatchAnimator->gameObject().setActive(true);
     hatchAnimator->animator().setBool("close", true);
 }
 

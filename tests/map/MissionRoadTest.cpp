@@ -146,7 +146,7 @@ TEST_F(MissionRoadTest, SurvivalNeedsMissionHundredTen) {
             popups().messagePopup->show(false);
         }
     }
-    EXPECT_EQ(scenario.find("MapHatch")->getComponent<Hatch>()->mission->text(),
+    EXPECT_EQ(scenario.find("MapHatch", engine::Inactive::Include)->getComponent<Hatch>()->mission->text(),
               PopupsContainer::LocalizedText(scenario.engine(), "survival"));
 }
 

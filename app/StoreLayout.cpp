@@ -123,10 +123,10 @@ void buildStorePopup(engine::World& world, PopupsContainer& popups) {
     // The two map buttons that open the popup at its pages, fixed on the screen.
     engine::GameObject& buttons = world.createObject("StoreButtons");
     makeScreenLayer(buttons, kMapButtonsRenderOrder);
-    engine::GameObject& free = spriteButton(world, buttons, "FreebiesButton", "goldButton", -250.0f, -590.0f,
+    engine::GameObject& free = spriteButton(world, buttons, "FreebiesButton", "goldButton", -230.0f, 320.0f,
                                             200, 72, popup, &StorePopup::OnFreebiesPopupClick);
     localizedLabel(world, free, "Caption", 0.0f, 0.0f, 22, "free_rewards", 2);
-    engine::GameObject& options = spriteButton(world, buttons, "SettingsButton", "ui_button", 250.0f, -590.0f,
+    engine::GameObject& options = spriteButton(world, buttons, "SettingsButton", "ui_button", 230.0f, 320.0f,
                                                200, 72, popup, &StorePopup::OnSettingsPopupClick);
     localizedLabel(world, options, "Caption", 0.0f, 0.0f, 22, "settings", 2);
 }

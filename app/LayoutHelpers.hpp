@@ -105,6 +105,6 @@ engine::GameObject& spriteButton(engine::World& world, engine::GameObject& paren
 }
 
 // A full-canvas area under a popup's content: touches on the popup never reach what lies below.
-void touchBlocker(engine::World& world, engine::GameObject& popup);
+engine::GameObject& touchBlocker(engine::World& world, engine::GameObject& popup);
 
 }  // namespace app::layout

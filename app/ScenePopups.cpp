@@ -410,7 +410,14 @@ void mapPopupLayer(engine::World& world, PopupsContainer& popups) {
     for (engine::GameObject* popup : popups.gameObject().children()) {
         if (popup->childNamed("TouchBlocker") == nullptr && popup->childNamed("ScreenTouch") == nullptr &&
             popup->getComponent<InternetChecker>() == nullptr) {
-            layout::touchBlocker(world, *popup);
+            engine::GameObject& blocker = layout::touchBlocker(world, *popup);
+            // A page that stays active and shows and hides by its children (the hero page, which
+            // restores health while shut) shuts its blocker with them: a shut page must not swallow
+            // the map's touches.
+            const auto& children = popup->children();
+            if (popup->activeSelf() && children.size() > 1 && !children.front()->activeSelf()) {
+                blocker.setActive(false);
+            }
         }
     }
 }

@@ -46,6 +46,17 @@ Setter pathFlag(std::string& target) {
     };
 }
 
+// A flag that takes a mission number of the campaign, 1..260.
+Setter missionFlag(int& target) {
+    return [&target](const std::string& flag, const std::string& value) {
+        std::int64_t n = 0;
+        std::string error = readWholeNumber<std::int64_t>(flag, value, 1, kLastMission, n);
+        if (error.empty())
+            target = static_cast<int>(n);
+        return error;
+    };
+}
+
 }  // namespace
 
 CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
@@ -78,6 +89,17 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
                  o.mission = n;
              return error;
          }},
+        {"--from", missionFlag(o.campaignFrom)},
+        {"--to", missionFlag(o.campaignTo)},
+        {"--tries",
+         [&](const std::string& flag, const std::string& v) {
+             std::int64_t n = 0;
+             std::string error = readWholeNumber<std::int64_t>(flag, v, 1, 100, n);
+             if (error.empty())
+                 o.campaignTries = static_cast<int>(n);
+             return error;
+         }},
+        {"--report", pathFlag(o.campaignReport)},
         {"--data", pathFlag(o.dataDir)},
         {"--save-dir", pathFlag(o.saveDir)},
         {"--settings", pathFlag(o.settingsFile)},
@@ -91,11 +113,9 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
              return std::string();
          }},
     };
-    const std::map<std::string, bool*> switches = {{"--headless", &o.headless},
-                                                   {"--bot", &o.bot},
-                                                   {"--help", &o.help},
-                                                   {"-h", &o.help},
-                                                   {"--version", &o.version}};
+    const std::map<std::string, bool*> switches = {
+        {"--headless", &o.headless}, {"--bot", &o.bot}, {"--play-campaign", &o.playCampaign},
+        {"--help", &o.help},         {"-h", &o.help},   {"--version", &o.version}};
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
@@ -129,6 +149,10 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             return result;
         }
     }
+    if (o.campaignFrom > o.campaignTo) {
+        result.error =
+            "--from " + std::to_string(o.campaignFrom) + " is after --to " + std::to_string(o.campaignTo);
+    }
     return result;
 }
 
@@ -143,6 +167,8 @@ std::string commandLineHelp() {
            "  --screenshot FILE   write the last frame as PNG\n"
            "  --mission N         development: play mission N (0..260, 0 = survival) once the map is up\n"
            "  --bot               let a bot play the battles by touch (headless or in the window)\n"
+           "  --play-campaign     climb the campaign from the map by touch (with --from N, --to M,\n"
+           "                      --tries N, --report FILE; the run ends when it is done)\n"
            "  --log-level LEVEL   debug, info, warning or error (default: info)\n"
            "  --log-file FILE     also write the log to FILE\n"
            "  --help              show this text\n"

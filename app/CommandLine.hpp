@@ -29,6 +29,12 @@ struct CommandLine {
     // Development: start this mission (0 = survival) once the map has loaded.
     std::optional<std::int32_t> mission;
     bool bot = false;  // a bot plays the battles through touch input
+    // The campaign player climbs missions campaignFrom..campaignTo from the map by touch.
+    bool playCampaign = false;
+    int campaignFrom = 1;
+    int campaignTo = 260;
+    int campaignTries = 3;
+    std::string campaignReport;  // JSON report; empty: <save-dir>/campaign-report.json
     bool help = false;
     bool version = false;
 };

@@ -4,12 +4,14 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
 
 #include "achievements/GameServices.hpp"
 #include "app/BattleBot.hpp"
+#include "app/CampaignPlayer.hpp"
 #include "app/GameScenes.hpp"
 #include "app/MissionShortcut.hpp"
 #include "core/LevelManager.hpp"
@@ -71,12 +73,13 @@ std::string defaultScreenshotPath(const fs::path& saveDir) {
 }
 
 // Windowed frames paced by the real clock until the window closes or the game quits.
-void runWindowed(engine::Engine& engine, engine::FixedStepRunner& runner, std::int64_t frameLimit) {
+void runWindowed(engine::Engine& engine, engine::FixedStepRunner& runner, std::int64_t frameLimit,
+                 const std::function<bool()>& done = {}) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     std::int64_t frames = 0;
     // SDL's events are polled by the input hook at the start of each frame.
-    while (!engine.quitRequested() && (frameLimit < 0 || frames < frameLimit)) {
+    while (!engine.quitRequested() && (frameLimit < 0 || frames < frameLimit) && !(done && done())) {
         const auto now = Clock::now();
         const double elapsed = std::chrono::duration<double>(now - last).count();
         last = now;
@@ -191,10 +194,38 @@ int runGame(const CommandLine& options) {
     if (options.bot)
         bot.emplace(engine, BattleBot::Options{.seed = engine::RandomStreams::seed()});
 
+    // The campaign player climbs the missions by touch; the run ends when it is done.
+    std::optional<CampaignPlayer> campaign;
+    if (options.playCampaign) {
+        CampaignPlayer::Options campaignOptions;
+        campaignOptions.from = options.campaignFrom;
+        campaignOptions.to = options.campaignTo;
+        campaignOptions.maxTries = options.campaignTries;
+        campaignOptions.seed = engine::RandomStreams::seed();
+        campaignOptions.progressLine = true;
+        campaignOptions.freezeScreenshotPath = (saveDir / "campaign-freeze.png").string();
+        if (renderer) {
+            campaignOptions.screenshot = [&renderer](const std::string& path) {
+                return renderer->saveScreenshotPng(path, nullptr);
+            };
+        }
+        campaign.emplace(engine, std::move(campaignOptions));
+    }
+
     engine::FixedStepRunner runner(engine);
     const std::int64_t frameLimit =
-        options.frames ? *options.frames : (headless ? kDefaultHeadlessFrames : -1);
-    if (headless) {
+        options.frames ? *options.frames
+                       : (headless && !campaign ? kDefaultHeadlessFrames : (campaign ? kMaxFrames : -1));
+    if (campaign) {
+        const auto done = [&campaign] {
+            return LevelManager::StartupFault().has_value() || campaign->finished();
+        };
+        if (headless) {
+            runner.runUntil(done, static_cast<int>(frameLimit));
+        } else {
+            runWindowed(engine, runner, frameLimit, done);
+        }
+    } else if (headless) {
         // A start-up fault ends a headless run at once; a window keeps showing it until closed.
         runner.runUntil([] { return LevelManager::StartupFault().has_value(); },
                         static_cast<int>(frameLimit));
@@ -206,6 +237,19 @@ int runGame(const CommandLine& options) {
     if (screenshot.empty() && headless && !options.frames)
         screenshot = defaultScreenshotPath(saveDir);
     int exitCode = kExitOk;
+    if (campaign) {
+        const std::string reportPath = options.campaignReport.empty()
+                                           ? (saveDir / "campaign-report.json").string()
+                                           : options.campaignReport;
+        std::string error;
+        if (campaign->report().write(reportPath, &error)) {
+            std::cout << "Campaign report written to " << reportPath << std::endl;
+        } else {
+            std::cerr << "game: " << error << std::endl;
+        }
+        if (!campaign->report().climbed())
+            exitCode = kExitCampaignNotClimbed;
+    }
     if (const auto& fault = LevelManager::StartupFault()) {
         std::cerr << "game: start-up stopped: " << *fault << std::endl;
         exitCode = kExitConfig;

@@ -13,6 +13,8 @@ namespace app {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitUsage = 64;   // bad command line
 inline constexpr int kExitConfig = 78;  // unusable settings or data
+// --play-campaign: a mission stayed lost after its tries, or the run froze (the report says which).
+inline constexpr int kExitCampaignNotClimbed = 1;
 
 // Frames a headless run without --frames plays before it writes its screenshot (ten seconds).
 inline constexpr int kDefaultHeadlessFrames = 600;

@@ -1,0 +1,388 @@
+#include "app/CampaignPlayer.hpp"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+
+#include "app/BattleBot.hpp"
+#include "board/GameSystem_3Match.hpp"
+#include "core/EncryptedPlayerPrefs.hpp"
+#include "core/EnumText.hpp"
+#include "core/LevelManager.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/queries.hpp"
+#include "engine/input/input_state.hpp"
+#include "engine/log/log.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/camera.hpp"
+#include "engine/ui/screen_point.hpp"
+#include "engine/video/canvas.hpp"
+#include "map/MapMissions.hpp"
+
+namespace app {
+namespace {
+
+// Buttons that move an open map popup forward or shut it, in the order they are tried: a story
+// dialog's touch area, the briefing's next arrow (its last press is the start), the message box and
+// the one-time invitation's close buttons.
+constexpr std::array kPopupButtons = {"ScreenTouch", "BriefingNext", "OkButton", "CloseButton", "NoButton"};
+// Frames a wanted button may stay missing before its intent is dropped.
+constexpr int kIntentPatienceFrames = 240;
+
+double wallNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+engine::GameObject* drawnButton(engine::Engine& engine, const std::string& name, engine::Vec2* at) {
+    for (engine::Button* button : engine::findComponents<engine::Button>(engine.world())) {
+        engine::GameObject& object = button->gameObject();
+        if (object.name() != name || !button->isActiveAndEnabled() || !button->isEnabled()) {
+            continue;
+        }
+        if (auto point = engine::screenPointOfClickArea(engine.world(), object)) {
+            *at = *point;
+            return &object;
+        }
+    }
+    return nullptr;
+}
+
+// Inside the canvas, away from its edges (the letterbox bars take no touches).
+bool onScreen(engine::Vec2 point) {
+    const engine::CanvasPoint canvas = engine::screenToCanvas(point);
+    constexpr float kMargin = 24.0f;
+    return canvas.x >= kMargin && canvas.y >= kMargin && canvas.x <= engine::kCanvasWidth - kMargin &&
+           canvas.y <= engine::kCanvasHeight - kMargin;
+}
+
+engine::Vec2 canvasCentreOnScreen() {
+    return engine::canvasToScreen({engine::kCanvasWidth * 0.5f, engine::kCanvasHeight * 0.5f});
+}
+
+std::int32_t stored(const char* key, std::int32_t fallback) {
+    return EncryptedPlayerPrefs::GetInt(key, fallback);
+}
+
+}  // namespace
+
+CampaignPlayer::CampaignPlayer(engine::Engine& engine, Options options)
+    : engine_(engine), options_(std::move(options)) {
+    report_.seed = options_.seed;
+    report_.from = options_.from;
+    report_.to = options_.to;
+    startWall_ = wallNow();
+    hook_ = engine_.hooks().add(engine::FramePhase::InputSample,
+                                [this](engine::Engine& running, float) { sample(running); });
+}
+
+CampaignPlayer::~CampaignPlayer() {
+    engine_.hooks().remove(hook_);
+}
+
+void CampaignPlayer::sample(engine::Engine& engine) {
+    if (finished_) {
+        return;
+    }
+    ++frame_;
+    report_.frames = frame_;
+    report_.gameSeconds = engine.clock().unscaledTimeExact();
+    if (engine.activeSceneName() != scene_) {
+        const std::string from = scene_;
+        scene_ = engine.activeSceneName();
+        sceneChanged(engine, from, scene_);
+        lastProgressTime_ = report_.gameSeconds;
+    }
+    if (checkWatchdogs(engine)) {
+        return;
+    }
+    if (!pending_.empty()) {
+        const Step step = pending_.front();
+        pending_.erase(pending_.begin());
+        engine::InputState& input = engine.input();
+        switch (step.kind) {
+            case StepKind::Down:
+                input.injectTouchDown(0, step.at);
+                break;
+            case StepKind::Move:
+                input.injectTouchMove(0, step.at);
+                break;
+            case StepKind::Up:
+                input.injectTouchUp(0, step.at);
+                break;
+        }
+        lastProgressTime_ = report_.gameSeconds;
+        return;
+    }
+    if (wait_ > 0) {
+        --wait_;
+        return;
+    }
+    if (scene_ == "_map") {
+        onMap(engine);
+    } else if (scene_ == "_zombies") {
+        onBattle(engine);
+    }
+}
+
+void CampaignPlayer::sceneChanged(engine::Engine& engine, const std::string& from, const std::string& to) {
+    settlingOn_.clear();
+    settledFrames_ = 0;
+    if (to == "_zombies") {
+        // The bot's ties follow the run's seed and the mission, so a replay plays the same moves.
+        BattleBot::Options botOptions;
+        botOptions.seed = options_.seed * 1000003u + static_cast<std::uint64_t>(mission_) * 131u +
+                          static_cast<std::uint64_t>(tries_);
+        bot_ = std::make_unique<BattleBot>(engine, botOptions);
+        lastSwaps_ = 0;
+        return;
+    }
+    if (from == "_zombies") {
+        const int moves = bot_ ? bot_->swapsMade() : 0;
+        bot_.reset();
+        if (row_) {
+            row_->moves += moves;
+        }
+        finishMission(stored("lastLevelComplete", 0) >= mission_ && mission_ > 0);
+    }
+}
+
+bool CampaignPlayer::checkWatchdogs(engine::Engine& engine) {
+    const double now = report_.gameSeconds;
+    if (bot_ && bot_->swapsMade() != lastSwaps_) {
+        lastSwaps_ = bot_->swapsMade();
+        lastProgressTime_ = now;
+    }
+    if (scene_ == "_zombies") {
+        auto* board = engine::findComponent<GameSystem_3Match>(engine.world());
+        const bool mayTouch = board != nullptr && !board->_gameEnd &&
+                              board->_gameState == GameState::GAME_PLAYING && !board->isBlocksMoveToAnim();
+        if (mayTouch && board->hasEmptyCell()) {
+            if (emptyCellSince_ < 0.0) {
+                emptyCellSince_ = now;
+            } else if (now - emptyCellSince_ > options_.emptyCellSeconds) {
+                freeze(engine, "an empty board cell while the player may touch");
+                return true;
+            }
+        } else {
+            emptyCellSince_ = -1.0;
+        }
+    }
+    if (now - lastProgressTime_ > options_.stallSeconds) {
+        freeze(engine, "nothing moved for " + std::to_string(static_cast<int>(options_.stallSeconds)) +
+                           " s in " + scene_);
+        return true;
+    }
+    return false;
+}
+
+void CampaignPlayer::onBattle(engine::Engine& engine) {
+    // The bot plays the board and leaves the end popup by its buttons; nothing to do here.
+    (void)engine;
+}
+
+bool CampaignPlayer::leavePopups(engine::Engine& engine) {
+    for (const char* name : kPopupButtons) {
+        engine::Vec2 at;
+        if (drawnButton(engine, name, &at) != nullptr) {
+            return tapWhenSettled(engine, name);
+        }
+    }
+    return false;
+}
+
+void CampaignPlayer::onMap(engine::Engine& engine) {
+    LevelManager& manager = LevelManager::Instance();
+    auto* missions = engine::findComponent<MapMissions>(engine.world());
+    if (!manager.LMLoaded || missions == nullptr || !missions->initMissions) {
+        return;
+    }
+    if (leavePopups(engine)) {
+        return;
+    }
+    if (manager.isMapBusy || missions->IsWalking()) {
+        return;
+    }
+    if (!intents_.empty()) {
+        const std::string name = intents_.front();
+        if (tapWhenSettled(engine, name)) {
+            if (settlingOn_.empty()) {  // tapped
+                intents_.erase(intents_.begin());
+            }
+        } else if (++intentMissingFrames_ > kIntentPatienceFrames) {
+            engine::logWarning() << "campaign: no button " << name << " to tap; purchase dropped";
+            intents_.clear();
+            intentMissingFrames_ = 0;
+        }
+        return;
+    }
+    intentMissingFrames_ = 0;
+    if (missionTapped_) {
+        // The mission's dialog or briefing is on its way (0.5 s after the tap), or the battle loads.
+        return;
+    }
+    if (!row_) {
+        const int next = mission_ == 0 ? options_.from : mission_;
+        if (next > options_.to) {
+            finish();
+            return;
+        }
+        beginMission(next);
+    }
+    if (auto purchase = policy_.next(stored("gold", 0))) {
+        row_->bought.push_back(purchase->what);
+        intents_ = {purchase->pageButton, purchase->buyButton, purchase->closeButton};
+        return;
+    }
+    const std::string name = "Mission" + std::to_string(mission_);
+    engine::Vec2 at;
+    engine::GameObject* button = drawnButton(engine, name, &at);
+    if (button == nullptr) {
+        return;
+    }
+    if (!onScreen(at)) {
+        const engine::Vec2 centre = canvasCentreOnScreen();
+        engine::Vec2 offset{centre.x - at.x, centre.y - at.y};
+        const float limit = centre.y * 0.8f;
+        offset.x = std::clamp(offset.x, -limit, limit);
+        offset.y = std::clamp(offset.y, -limit, limit);
+        dragMap(engine, centre, {centre.x + offset.x, centre.y + offset.y});
+        return;
+    }
+    if (tapWhenSettled(engine, name) && settlingOn_.empty()) {
+        missionTapped_ = true;
+        ++tries_;
+        row_->tries = tries_;
+        missionStartFrame_ = frame_;
+        if (row_->kind.empty()) {
+            row_->kind = EnumLowerName(manager.missionPlayMode);
+        }
+    }
+}
+
+void CampaignPlayer::beginMission(int mission) {
+    mission_ = mission;
+    tries_ = 0;
+    CampaignMissionRow row;
+    row.mission = mission;
+    row.goldBefore = stored("gold", 0);
+    row.cashBefore = stored("cash", 0);
+    row_ = row;
+    missionTapped_ = false;
+    printProgress();
+}
+
+void CampaignPlayer::finishMission(bool won) {
+    if (!row_) {
+        return;
+    }
+    missionTapped_ = false;
+    row_->gameSeconds += static_cast<double>(frame_ - missionStartFrame_) / 60.0;
+    row_->goldAfter = stored("gold", 0);
+    row_->cashAfter = stored("cash", 0);
+    row_->bobRank = stored("bob_rank", 1);
+    row_->bobHealthRank = stored("bob_hp_rank", 1);
+    if (!won && tries_ < options_.maxTries) {
+        return;  // the same mission again, keeping what it earned
+    }
+    row_->result = won ? "won" : "lost";
+    report_.missions.push_back(*row_);
+    row_.reset();
+    if (!won) {
+        engine::logWarning() << "campaign: mission " << mission_ << " still lost after " << tries_
+                             << " tries: a wall in the difficulty";
+        finish();
+        return;
+    }
+    mission_ += 1;
+    if (mission_ > options_.to) {
+        finish();
+    }
+}
+
+void CampaignPlayer::finish() {
+    finished_ = true;
+    report_.wallSeconds = wallNow() - startWall_;
+    printProgress();
+}
+
+void CampaignPlayer::freeze(engine::Engine& engine, const std::string& reason) {
+    CampaignFreeze frozen;
+    frozen.reason = reason;
+    frozen.mission = mission_;
+    frozen.frame = frame_;
+    frozen.scene = engine.activeSceneName();
+    if (options_.screenshot && options_.screenshot(options_.freezeScreenshotPath)) {
+        frozen.screenshot = options_.freezeScreenshotPath;
+    }
+    engine::logError() << "campaign: freeze at mission " << mission_ << ", frame " << frame_ << " ("
+                       << frozen.scene << "): " << reason << "; replay with --seed " << options_.seed;
+    report_.freeze = frozen;
+    if (row_) {
+        row_->result = "frozen";
+        report_.missions.push_back(*row_);
+        row_.reset();
+    }
+    finish();
+}
+
+bool CampaignPlayer::tapWhenSettled(engine::Engine& engine, const std::string& name) {
+    engine::Vec2 at;
+    engine::GameObject* button = drawnButton(engine, name, &at);
+    if (button == nullptr) {
+        if (settlingOn_ == name) {
+            settlingOn_.clear();
+            settledFrames_ = 0;
+        }
+        return false;
+    }
+    if (settlingOn_ != name) {
+        settlingOn_ = name;
+        settledFrames_ = 0;
+    }
+    if (++settledFrames_ < options_.settleFrames) {
+        return true;
+    }
+    settlingOn_.clear();
+    settledFrames_ = 0;
+    return tapNow(engine, *button) || true;
+}
+
+bool CampaignPlayer::tapNow(engine::Engine& engine, engine::GameObject& button) {
+    auto point = engine::screenPointOfClickArea(engine.world(), button);
+    if (!point || !onScreen(*point)) {
+        return false;
+    }
+    pending_.push_back({StepKind::Down, *point});
+    pending_.push_back({StepKind::Up, *point});
+    // Give the tap's effects (a popup's open tween, a scene load) a moment before the next look.
+    wait_ = 2;
+    return true;
+}
+
+void CampaignPlayer::dragMap(engine::Engine& engine, engine::Vec2 from, engine::Vec2 to) {
+    (void)engine;
+    constexpr int kSteps = 8;
+    pending_.push_back({StepKind::Down, from});
+    for (int i = 1; i <= kSteps; ++i) {
+        const float t = static_cast<float>(i) / kSteps;
+        pending_.push_back({StepKind::Move, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}});
+    }
+    pending_.push_back({StepKind::Up, to});
+    wait_ = 10;
+}
+
+void CampaignPlayer::printProgress() const {
+    if (!options_.progressLine) {
+        return;
+    }
+    const double elapsed = wallNow() - startWall_;
+    const int done = report_.missionsWon();
+    const int total = options_.to - options_.from + 1;
+    const double estimate = done > 0 ? elapsed / done * total : 0.0;
+    std::fprintf(stderr, "campaign: mission %d of %d-%d, %d won, elapsed %.1f s, estimate %.0f s\n", mission_,
+                 options_.from, options_.to, done, elapsed, estimate);
+}
+
+}  // namespace app

@@ -480,6 +480,11 @@ void finishMapPopups(engine::World& world, PopupsContainer& popups) {
 namespace {
 
 constexpr float kAchievementRowSpacing = 160.0f;
+constexpr engine::Vec3 kAchievementCloseAt{300.0f, 550.0f, 0.0f};
+// The list's window in the scroll view's units (the view sits 400 above the popup's centre): from
+// 500 above the centre down to 470 below it.
+constexpr engine::Vec2 kAchievementListClipCentre{0.0f, -385.0f};
+constexpr engine::Vec2 kAchievementListClipSize{700.0f, 970.0f};
 
 engine::ObjectHandle rowSprite(engine::World& world, engine::GameObject& parent, const char* name,
                                const char* spriteName, engine::Vec3 position, int depth = 0) {
@@ -558,6 +563,8 @@ void buildAchievementsPopup(engine::World& world, PopupsContainer& popups, GPGSA
     backdrop(world, popup.gameObject(), 700, 1200);
     engine::GameObject& view = world.createObject("ScrollView", &popup.gameObject());
     view.transform().setLocalPosition({0.0f, 400.0f, 0.0f});
+    // The rows show only in the window between the close button and the service button.
+    view.addComponent<engine::Panel>().setClipping(kAchievementListClipCentre, kAchievementListClipSize);
     auto& scroll = view.addComponent<engine::ScrollView>();
     scroll.setMovement(engine::ScrollMovement::Vertical);
     popup.scrollView = &scroll;
@@ -566,6 +573,9 @@ void buildAchievementsPopup(engine::World& world, PopupsContainer& popups, GPGSA
         popup.achievements.push_back(&achievementRow(world, view, popup, achievement, index++));
     }
     closeButton(world, popup, &AchievementsPopup::OnButtonCloseClick);
+    // In the tall popup's own corner, above the list: where other popups keep it, it would cover the
+    // claim button of the row the list scrolls to.
+    popup.gameObject().childNamed("CloseButton")->transform().setLocalPosition(kAchievementCloseAt);
     engine::GameObject& service = popupButton(world, popup.gameObject(), "GplayButton", "ui_button",
                                               {0.0f, -540.0f, 0.0f}, popup, &AchievementsPopup::OnGplayClick);
     localize(childLabel(world, service, "Caption"), "achievements");

@@ -29,6 +29,7 @@
 #include "engine/platform/offline_game_services.hpp"
 #include "engine/ui/click_area.hpp"
 #include "engine/ui/label.hpp"
+#include "engine/ui/screen_point.hpp"
 #include "engine/ui/sprite.hpp"
 #include "map/MapUIElements.hpp"
 #include "tests/support/GameRunFixture.hpp"
@@ -205,6 +206,36 @@ TEST_F(AchievementsMapTest, AClaimPaysTheHighestTierOnTheCounterAndTheLastOneCle
     scenario.clickButton("ClaimButton");
     EXPECT_EQ(get("cash"), 185);
     EXPECT_EQ(starsOf(row(Id::ACHIEVEMENT_ZOMBIE_KILLER)).substr(0, 3), "***");
+}
+
+TEST_F(AchievementsMapTest, EveryOpeningScrollsToTheFirstClaimableRowSoItsClaimCanBeTapped) {
+    toMap();
+    set("cash", 0);
+    auto onScreen = [&](Id id) {
+        return engine::screenPointOfClickArea(scenario.world(), *row(id).claimButton.get());
+    };
+    // The last row, far below the list's window.
+    set("ACHIEVEMENT_UPGRADED", 1);
+    scenario.clickButton("AchievementsButton");
+    scenario.runFrames(3);
+    EXPECT_FALSE(onScreen(Id::ACHIEVEMENT_ZOMBIE_KILLER));
+    const auto last = onScreen(Id::ACHIEVEMENT_UPGRADED);
+    ASSERT_TRUE(last.has_value());
+    scenario.tap(*last);
+    scenario.runFrames(2);
+    EXPECT_EQ(get("cash"), 50);
+    popup().OnButtonCloseClick();
+
+    // The next opening scrolls again, back up to the first row.
+    set("ACHIEVEMENT_ZOMBIE_KILLER", 100);
+    scenario.clickButton("AchievementsButton");
+    scenario.runFrames(3);
+    EXPECT_FALSE(onScreen(Id::ACHIEVEMENT_UPGRADED));
+    const auto first = onScreen(Id::ACHIEVEMENT_ZOMBIE_KILLER);
+    ASSERT_TRUE(first.has_value());
+    scenario.tap(*first);
+    scenario.runFrames(2);
+    EXPECT_EQ(get("cash"), 70);
 }
 
 TEST_F(AchievementsMapTest, ThePopupRewritesTheBadgeFlagOneSecondAfterOpeningUnlessClosedFirst) {

@@ -104,7 +104,8 @@ void strikeCard(engine::World& world, engine::GameObject& list, SliderPage& slid
     strikeSlide._name = strike;
     sprite(card, "ui_panel", 600, 104, -2);
     sprite(place(world, "Picture", &card, -250.0f, 0.0f), name + "_pic", 80, 80);
-    localizedLabel(world, card, "Name", -130.0f, 25.0f, 22, name);
+    // Long names ("Rocket Launcher") take two lines rather than run under the buttons.
+    localizedLabel(world, card, "Name", -140.0f, 25.0f, 20, name).setWrapWidth(140);
     const bool minigun = strike == PowerStrikeName::MINIGUN;
     engine::GameObject& badge = place(world, "RankBadge", &card, -130.0f, -20.0f);
     strikeSlide.rankLabel = &childLabel(world, badge, "Rank", 0.0f, 0.0f, 24, 2);
@@ -220,6 +221,7 @@ void topGunSide(engine::World& world, engine::GameObject& parent, TopGunSlide& s
     side.currentRank = &childLabel(world, panel, "CurrentRank", 180.0f, -20.0f, 22, 2);
     side.currentDamage = &childLabel(world, panel, "CurrentDamage", 180.0f, -50.0f, 22, 2);
     side.currentCrit = &childLabel(world, panel, "CurrentCrit", 180.0f, -80.0f, 22, 2);
+    sprite(place(world, "StarsBack", &panel, 180.0f, -110.0f), "hp_bar_back", 120, 12, 0);
     side.currentStars = &sprite(place(world, "Stars", &panel, 180.0f, -110.0f), "exp_bar", 120, 12, 1);
     engine::GameObject& rent =
         spriteButton(world, panel, "Rent", "cashButton", 0.0f, -20.0f, 140, 64, slide,
@@ -250,6 +252,11 @@ SliderButton& arrow(engine::World& world, SliderPopup& popup, const char* name,
     auto& button = object.addComponent<SliderButton>();
     button.direction = direction;
     button.label = &childLabel(world, object, "Caption", 0.0f, 0.0f, 24, 2);
+    if (direction == SliderButton::Direction::PREV) {
+        // The previous arrow points back; its caption reads the right way round.
+        object.transform().setLocalScale({-1.0f, 1.0f, 1.0f});
+        button.label->transform().setLocalScale({-1.0f, 1.0f, 1.0f});
+    }
     clickable(object, popup, static_cast<void (SliderPopup::*)()>(&SliderPopup::OnSliderButtonClick), 180,
               72);
     return button;

@@ -87,6 +87,7 @@ void MapMissions::ShowSurvivalButton() {
         // The world origin seen from the button, negated: the camera offset that centres the button.
         const engine::Vec3 origin = button->transform().inverseTransformPoint({0.0f, 0.0f, 0.0f});
         camera->transform().setLocalPosition(-origin);
+        camera->constrainToBounds();
     }
 }
 
@@ -193,6 +194,9 @@ void MapMissions::LayoutMissions() {
 
     if (engine::DraggableCamera* camera = uiCamera.get()) {
         camera->transform().setLocalPosition(cameraPosition);
+        // A button near the path's edge is looked at from within the map, as a drag would leave it.
+        camera->constrainToBounds();
+        cameraPosition = camera->transform().localPosition();
     }
     initMissions = true;
 

@@ -23,6 +23,8 @@ class MapScreenshotsTest : public MapSceneFixture {
         renderer = engine::HeadlessRenderer::create();
         ASSERT_NE(renderer, nullptr);
         drawer = std::make_unique<engine::SceneDrawer>(scenario.engine(), renderer.get(), manifest.get());
+        // Only the pictures written are drawn (a software frame under the sanitizers is slow).
+        drawer->setDrawsEachFrame(false);
         std::filesystem::create_directories(folder);
     }
     void TearDown() override {
@@ -32,6 +34,7 @@ class MapScreenshotsTest : public MapSceneFixture {
 
     void shoot(const std::string& name) {
         scenario.runFrames(1);
+        drawer->drawNow();
         const std::string path = (folder / (name + ".png")).string();
         std::string error;
         ASSERT_TRUE(renderer->saveScreenshotPng(path, &error)) << error;

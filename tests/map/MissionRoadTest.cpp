@@ -11,6 +11,8 @@
 #include "core/MessagePopup.hpp"
 #include "core/SliderButton.hpp"
 #include "map/DialogPopup.hpp"
+#include "map/HeroSlide.hpp"
+#include "map/SliderPage.hpp"
 #include "map/SliderPopup.hpp"
 #include "tests/map/MapSceneFixture.hpp"
 
@@ -156,11 +158,12 @@ TEST_F(MissionRoadTest, StoryDialogsBringTheirHeroesOnlyOnTheirMission) {
         int pointer;
         const char* orderKey;
         int joinedOrder;
+        std::size_t card;  // the hero's card on the briefing's heroes page
     };
     const Case cases[] = {
-        {70, 70, "hunter_order", 2},
-        {70, 71, "hunter_order", 0},
-        {121, 121, "crashgirl_order", 3},
+        {70, 70, "hunter_order", 2, 1},
+        {70, 71, "hunter_order", 0, 1},
+        {121, 121, "crashgirl_order", 3, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.dialogId) + " at " + std::to_string(c.pointer));
@@ -175,6 +178,10 @@ TEST_F(MissionRoadTest, StoryDialogsBringTheirHeroesOnlyOnTheirMission) {
         EXPECT_EQ(readInt(c.orderKey), c.joinedOrder);
         EXPECT_EQ(readInt("dialogShown" + std::to_string(c.dialogId)), 1);
         waitForBriefing();
+        // The briefing that follows the dialog shows the hero's card only when he joined.
+        const SliderPage& heroes = *briefing().pages.at(1);
+        ASSERT_GT(heroes.heroeSlides.size(), c.card);
+        EXPECT_EQ(heroes.heroeSlides[c.card]->gameObject().activeSelf(), c.joinedOrder > 0);
         briefing().show(false);
     }
 }

@@ -10,6 +10,7 @@
 
 #include "achievements/GPGSAuthenticate.hpp"
 #include "achievements/GameAchievementServices.hpp"
+#include "battle/BattleVideos.hpp"
 #include "core/EncryptedPlayerPrefs.hpp"
 #include "core/LevelData.hpp"
 #include "core/MapLevelData.hpp"
@@ -37,6 +38,20 @@ namespace {
 // manager when it wakes.
 void addRunServices() {
     AdvertManager::Instance();
+}
+
+// The end popup's revive video reaches the zone-based service through these.
+void installBattleVideos() {
+    BattleVideos::zoneReady = [](const std::string& zone) {
+        return AdvertManager::Instance().IsVideoAvailable(zone);
+    };
+    BattleVideos::zoneShow = [](const std::string& zone) {
+        return AdvertManager::Instance().ShowVideo(zone);
+    };
+    BattleVideos::addZoneListener = [](BattleVideos::RewardHandler handler) {
+        return AdvertManager::Instance().AddOnV4VCResultMethod(std::move(handler));
+    };
+    BattleVideos::removeZoneListener = [](int id) { AdvertManager::Instance().RemoveOnV4VCResultMethod(id); };
 }
 
 // The asset manifest names each effect clip after the holder field that plays it.
@@ -172,6 +187,7 @@ void buildBattle(engine::World& world) {
     for (int combo = 1; combo <= 7; ++combo) {
         clips.comboSounds.push_back("combo" + std::to_string(combo));
     }
+    installBattleVideos();
     buildBattleScene(world);
     buildBattlePopups(world, buildSharedPopups(world));
 }

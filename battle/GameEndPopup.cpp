@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "battle/BattleVideos.hpp"
 #include "battle/Hero.hpp"
 #include "battle/HeroItem.hpp"
 #include "battle/MainGameSystem.hpp"
@@ -147,7 +148,7 @@ void GameEndPopup::Initialise() {
         }
     }
 
-    videoButtonState(!ressurected && engine::RewardedVideos::of(engine()).isReady(kVideoPlacement));
+    videoButtonState(!ressurected && VideoAvailable());
 
     const bool survival = controller->playMode == PlayMode::SURVIVAL;
     if (cashLoot > 0.0f) {
@@ -357,12 +358,36 @@ void GameEndPopup::Revive(std::int32_t health) {
     show(false);
 }
 
+void GameEndPopup::onEnable() {
+    auto self = refAs<GameEndPopup>();
+    zoneListener_ = BattleVideos::AddZoneListener([self](bool success, const std::string& name, int amount) {
+        if (GameEndPopup* popup = self.get()) {
+            popup->OnVideoReward(success, name, amount);
+        }
+    });
+}
+
+void GameEndPopup::onDisable() {
+    BattleVideos::RemoveZoneListener(zoneListener_);
+    zoneListener_ = 0;
+}
+
+bool GameEndPopup::VideoAvailable() const {
+    return BattleVideos::ZoneReady(kVideoZone) ||
+           engine::RewardedVideos::of(engine()).isReady(kVideoPlacement);
+}
+
 void GameEndPopup::OnVideoButtonClick() {
     if (freezeButtons) {
         return;
     }
     ClickSound();
     if (ressurected) {
+        return;
+    }
+    if (BattleVideos::ZoneReady(kVideoZone)) {
+        // The zone's answer comes as a reward event (OnVideoReward).
+        BattleVideos::ZoneShow(kVideoZone);
         return;
     }
     auto& videos = engine::RewardedVideos::of(engine());
@@ -375,6 +400,18 @@ void GameEndPopup::OnVideoButtonClick() {
             popup->OnVideoResult(outcome == engine::RewardedVideos::Outcome::Finished);
         }
     });
+}
+
+void GameEndPopup::OnVideoReward(bool success, const std::string& rewardName, int) {
+    if (!success) {
+        engine::logWarning() << "end popup: the revive video reported no reward";
+        return;
+    }
+    if (rewardName != kVideoReward || ressurected) {
+        return;
+    }
+    ressurected = true;
+    Revive(kVideoReviveHealth);
 }
 
 void GameEndPopup::OnVideoResult(bool finished) {

@@ -38,6 +38,8 @@ class GameEndPopup : public engine::Component {
     static constexpr std::int32_t kVideoReviveHealth = 40;
     static constexpr std::int32_t kWallPrice = 15;
     static constexpr const char* kVideoPlacement = "rewardedVideo";
+    static constexpr const char* kVideoZone = "ContinueGame";
+    static constexpr const char* kVideoReward = "Resurection";
 
     engine::ComponentRef<LevelManager> LM;
     engine::ComponentRef<MainGameSystem> mgs;
@@ -90,6 +92,8 @@ class GameEndPopup : public engine::Component {
     void OnContinueButtonClick(ReviveButton& button);
     void OnBuyWallButtonClick();
     void OnVideoResult(bool finished);
+    // The zone-based service's reward event; heard only while the popup is active.
+    void OnVideoReward(bool success, const std::string& rewardName, int amount);
 
     // The hero row's rank-up gold, counted into the totals.
     void AddLevelUpGold(std::int32_t gold);
@@ -97,6 +101,8 @@ class GameEndPopup : public engine::Component {
   protected:
     void awake() override;
     void update(float dtSeconds) override;
+    void onEnable() override;
+    void onDisable() override;
 
   private:
     void Initialise();
@@ -104,4 +110,7 @@ class GameEndPopup : public engine::Component {
     void ClickSound();
     void Revive(std::int32_t health);
     void ShowMessage(const std::string& key);
+    bool VideoAvailable() const;
+
+    int zoneListener_ = 0;
 };

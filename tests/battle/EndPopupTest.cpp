@@ -1,5 +1,5 @@
 // The end popup on the real battle scene: its results per outcome, the cash revives and their
-// prices, the video revive, and the wall offer.
+// prices, the video revives, the wall offer, the score record and a second ending.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,13 @@
 #include "core/MessagePopup.hpp"
 #include "core/PopupsContainer.hpp"
 #include "engine/ads/rewarded_videos.hpp"
+#include "engine/config/settings.hpp"
+#include "engine/resources/resources.hpp"
 #include "engine/ui/click_area.hpp"
+#include "engine/ui/sprite.hpp"
+#include "online/AdvertManager.hpp"
 #include "tests/battle/BattleSceneFixture.hpp"
+#include "tests/battle/MissionPlayFixture.hpp"
 
 namespace {
 
@@ -126,6 +131,139 @@ TEST_F(EndPopupTest, CashRevivesCostTheirPriceAndAVideoReviveComesOnce) {
     hero._hp = 0.0f;
     end(mgs, false);
     EXPECT_FALSE(popup().videoLabel->gameObject().parent()->getComponent<engine::ClickArea>()->isOn());
+}
+
+TEST_F(EndPopupTest, TheZoneVideoComesBeforeThePlacementAndOnlyItsReviveRewardRevives) {
+    // The zone's reward name ("Resurection") comes from the shipped settings.
+    const mission_play::ShippedSettings settings;
+    MainGameSystem& mgs = battleInPlay(2);
+    Hero& hero = *mgs._hero;
+    auto& placement = engine::RewardedVideos::of(engine());
+    AdvertManager& zones = AdvertManager::Instance();
+
+    // A failed reward or another zone's reward changes nothing; the popup stays.
+    hero._hp = 0.0f;
+    end(mgs, false);
+    popup().OnVideoReward(false, GameEndPopup::kVideoReward, 1);
+    popup().OnVideoReward(true, "Gold", 1);
+    EXPECT_FALSE(popup().ressurected);
+    EXPECT_TRUE(mgs._gameEnd);
+    EXPECT_TRUE(popup().gameObject().activeSelf());
+    popup().show(false);
+    mgs.ResurrectHero(100);
+    scenario->runFrames(2);
+
+    // With both services ready the zone's video is shown; its reward revives at 40 %.
+    zones.OfferVideo(GameEndPopup::kVideoZone);
+    placement.offer(GameEndPopup::kVideoPlacement, engine::RewardedVideos::Outcome::Finished);
+    hero._hp = 0.0f;
+    end(mgs, false);
+    EXPECT_TRUE(popup().videoLabel->gameObject().parent()->getComponent<engine::ClickArea>()->isOn());
+    scenario->clickButton("EndPopupVideo");
+    scenario->runFrames(3);
+    EXPECT_FALSE(zones.IsVideoAvailable(GameEndPopup::kVideoZone));
+    EXPECT_TRUE(placement.isReady(GameEndPopup::kVideoPlacement));
+    EXPECT_TRUE(popup().ressurected);
+    EXPECT_FALSE(mgs._gameEnd);
+    EXPECT_EQ(hero._hp, 0.4f * hero._maxhp);
+
+    // A hidden popup does not hear the zone's rewards: a later video elsewhere revives nothing.
+    hero._hp = 0.0f;
+    hero.isDead = true;
+    zones.OfferVideo(GameEndPopup::kVideoZone);
+    zones.ShowVideo(GameEndPopup::kVideoZone);
+    EXPECT_EQ(hero._hp, 0.0f);
+    EXPECT_TRUE(hero.isDead);
+}
+
+TEST_F(EndPopupTest, TheWallOfferNeedsAWallRankRoomForAWallAndAStoryOrSurvivalMission) {
+    struct Case {
+        const char* title;
+        int level;
+        int wallRank;
+        int spare;
+        bool offered;
+    };
+    const Case cases[] = {{"no wall bought yet", 2, 0, 1, false},
+                          {"three spare walls", 2, 1, 3, false},
+                          {"a move-limit mission", 19, 1, 1, false},
+                          {"a time-limit mission", 14, 1, 1, false},
+                          {"a story mission", 2, 2, 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        EncryptedPlayerPrefs::SetInt("wall_rank", c.wallRank);
+        MainGameSystem& mgs = battleInPlay(c.level);
+        mgs._wallNum = c.spare;
+        end(mgs, false);
+        engine::GameObject* button = popup().buyWallButtonLabel->gameObject().parent();
+        EXPECT_EQ(button->getComponent<engine::ClickArea>()->isOn(), c.offered);
+        if (c.offered) {
+            EXPECT_EQ(button->getComponent<engine::Sprite>()->spriteName(), "wall2");
+        }
+    }
+
+    // 14 cash is short; 15 buys one spare wall and the offer goes grey until the next ending.
+    MainGameSystem& mgs = *scenario->findComponent<MainGameSystem>();
+    EncryptedPlayerPrefs::SetInt("cash", 14);
+    scenario->clickButton("EndPopupBuyWall");
+    scenario->runFrames(1);
+    EXPECT_EQ(mgs._wallNum, 1);
+    EXPECT_EQ(PopupsContainer::OfScene(scenario->world())->messagePopup->message->text(),
+              PopupsContainer::LocalizedText(engine(), "not_enough_money_msg"));
+    PopupsContainer::OfScene(scenario->world())->messagePopup->show(false);
+    EncryptedPlayerPrefs::SetInt("cash", 15);
+    scenario->clickButton("EndPopupBuyWall");
+    scenario->runFrames(1);
+    EXPECT_EQ(mgs._wallNum, 2);
+    EXPECT_EQ(EncryptedPlayerPrefs::GetInt("cash", -1), 0);
+    EXPECT_FALSE(
+        popup().buyWallButtonLabel->gameObject().parent()->getComponent<engine::ClickArea>()->isOn());
+}
+
+TEST_F(EndPopupTest, TheBestScoreIsKeptAfterAWinOrASurvivalRunOnly) {
+    struct Case {
+        const char* title;
+        int level;
+        bool won;
+        int stored;
+        int score;
+        int after;
+    };
+    const Case cases[] = {{"a better win", 2, true, 1200, 1500, 1500},
+                          {"a worse win", 2, true, 1200, 1100, 1200},
+                          {"a better loss", 2, false, 1200, 1500, 1200},
+                          {"a better survival run", 0, false, 1200, 1500, 1500}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const std::string key = "missionScore" + std::to_string(c.level);
+        EncryptedPlayerPrefs::SetInt(key, c.stored);
+        MainGameSystem& mgs = battleInPlay(c.level);
+        mgs.missionRecord = c.score;
+        end(mgs, c.won);
+        EXPECT_EQ(EncryptedPlayerPrefs::GetInt(key, 0), c.after);
+        EXPECT_EQ(popup().resultTotalScore->_toN, c.score);
+    }
+}
+
+TEST_F(EndPopupTest, ASecondEndingAfterAReviveShowsItsOwnResults) {
+    MainGameSystem& mgs = battleInPlay(2);
+    Hero& hero = *mgs._hero;
+    hero.currentExp = 0;
+    mgs.goldLoot = 95;
+    mgs.nonTouched = false;
+    end(mgs, false);
+    EXPECT_EQ(popup().killsResult, 9);
+    EncryptedPlayerPrefs::SetInt("cash", 35);
+    scenario->clickButton("ReviveButton3");
+    scenario->runFrames(2);
+    ASSERT_FALSE(mgs._gameEnd);
+
+    mgs.goldLoot = 200;
+    hero._hp = 0.0f;
+    end(mgs, false);
+    EXPECT_EQ(popup().killsResult, 20);
+    EXPECT_EQ(popup().totalGoldResult, 20 + popup().levelUpResult);
+    EXPECT_EQ(popup().resultKillsLabel->_toN, 20);
 }
 
 }  // namespace

@@ -6,14 +6,33 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "battle/GameEndPopup.hpp"
 #include "battle/Hero.hpp"
 #include "battle/Monster.hpp"
 #include "core/PopupsContainer.hpp"
+#include "engine/config/settings.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/frame_hooks.hpp"
+#include "engine/resources/resources.hpp"
 #include "tests/board/BoardFixture.hpp"
 
 namespace mission_play {
+
+// The shipped settings made current for a scope (the zone videos' reward names live there).
+class ShippedSettings {
+  public:
+    ShippedSettings() {
+        auto loaded = engine::Settings::loadFile(engine::Settings::defaultFile(engine::Resources::dataDir()));
+        if (loaded) {
+            engine::Settings::setCurrent(std::move(*loaded));
+        }
+    }
+    ~ShippedSettings() { engine::Settings::setCurrent(engine::Settings()); }
+    ShippedSettings(const ShippedSettings&) = delete;
+    ShippedSettings& operator=(const ShippedSettings&) = delete;
+};
 
 struct Swap {
     int x, y, tx, ty;
@@ -119,7 +138,27 @@ class MissionPlayFixture : public board_test::BoardFixture {
         return moves;
     }
 
+    // The maximum health of every monster the battle fights, in order of appearance, watched at the
+    // end of every frame (a monster takes its stats a frame after it appears).
+    const std::vector<float>& watchMonsters(GameSystem_3Match& mgs) {
+        const engine::ComponentRef<GameSystem_3Match> live(&mgs);
+        engine().hooks().add(engine::FramePhase::FrameEnd, [this, live](engine::Engine&, float) {
+            if (!live || !live->_monster.valid()) {
+                return;
+            }
+            if (!(live->_monster == watched_)) {
+                watched_ = live->_monster;
+                maxhps_.push_back(0.0f);
+            }
+            maxhps_.back() = live->_monster->_maxhp;
+        });
+        return maxhps_;
+    }
+
     GameEndPopup& endPopup() { return *PopupsContainer::OfScene(scenario->world())->gameEndPopup; }
+
+    engine::ComponentRef<Monster> watched_;
+    std::vector<float> maxhps_;
 
     // Waits for the end popup to open and count its results.
     void waitForEndPopup() {

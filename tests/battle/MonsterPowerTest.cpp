@@ -6,7 +6,9 @@
 
 #include <set>
 
+#include "battle/Hero.hpp"
 #include "battle/Monster.hpp"
+#include "engine/components/animator_component.hpp"
 #include "engine/util/random.hpp"
 #include "tests/board/BoardFixture.hpp"
 
@@ -84,6 +86,74 @@ TEST_F(MonsterPowerTest, HealSharesRoundToEvenAndAFixedStoneTakesItsCell) {
     EXPECT_EQ(slimed->_closedType, ClosedBlock::DIRTY);
     EXPECT_EQ(chained->_closedType, ClosedBlock::CHAINED);
     EXPECT_NE(slimed->gameObject().childNamed("Slime(Clone)"), nullptr);
+}
+
+int blinkOf(const engine::ComponentRef<BoardTile>& tile) {
+    return tile->gameObject().getComponent<engine::AnimatorComponent>()->animator().integer("blink");
+}
+
+// One monster turn: a step along its path (from the spawn point, so it never reaches the hero), the
+// after-step decision at its arrival, and the still frames that follow.
+void monsterTurn(GameSystem_3Match& mgs, engine::Scenario& scenario) {
+    mgs._monster->_currentStep = 0;
+    mgs._gameState = GameState::GAME_MONSTER_ANIMATING;
+    mgs.StartMonsterAttack();
+    scenario.runUntil([&] { return mgs._gameState == GameState::GAME_PLAYING; }, 600, "the monster's step");
+    scenario.runFrames(2);
+}
+
+TEST_F(MonsterPowerTest, APowerBlinksForFourTurnsActsAtTheFifthAndOneTurnLaterInTheNextCycle) {
+    engine::RandomStreams::setSeed(4);
+    auto& mgs = playableBoard();
+    paint(mgs, {"RRGRR"});
+    mgs._hero->_hp = mgs._hero->_maxhp = 1.0e6f;
+    Monster& monster = *mgs._monster;
+    monster._monsterPower = MonsterPower::DIRTY;
+    monster._tempPower = MonsterPower::NONE;
+    monster._monsterBlock = PowerStrikePower::RED;
+    monster._powerBlocksNum = 2;
+    monster._monsterBlockMax = 3.0f;
+    monster._rangedAttackPoint = 0.0f;
+
+    for (const int cycle : {1, 2}) {
+        SCOPED_TRACE("cycle " + std::to_string(cycle));
+        monster._monsterBlockCurrent = 3.0f;
+        // Turn A: the full gauge aims; the next still frame picks two red targets.
+        monsterTurn(mgs, *scenario);
+        ASSERT_EQ(mgs.targetBlocks.size(), 2u);
+        EXPECT_EQ(monster._monsterBlockCurrent, 0.0f);
+        const std::vector<engine::ComponentRef<BoardTile>> targets = mgs.targetBlocks;
+        std::vector<int> blinks;
+        for (int turn = 0; turn < 6 && targets[0]->_closedType != ClosedBlock::DIRTY; ++turn) {
+            blinks.push_back(blinkOf(targets[0]));
+            monsterTurn(mgs, *scenario);
+        }
+        // After a use the count starts from -1: the second cycle shows "1" once more.
+        const std::vector<int> expected =
+            cycle == 1 ? std::vector<int>{1, 2, 3, 4} : std::vector<int>{1, 1, 2, 3, 4};
+        EXPECT_EQ(blinks, expected);
+        for (const auto& target : targets) {
+            EXPECT_EQ(target->_closedType, ClosedBlock::DIRTY);
+            EXPECT_EQ(blinkOf(target), 0);
+        }
+        EXPECT_TRUE(mgs.targetBlocks.empty());
+        EXPECT_FALSE(mgs.monsterTargets);
+        EXPECT_FALSE(mgs.monsterAttacks);
+        paint(mgs, {"RRGRR"});
+    }
+
+    // Targets the player destroys are dropped at the next turn; with none left the cycle ends.
+    monster._monsterBlockCurrent = 3.0f;
+    monsterTurn(mgs, *scenario);
+    ASSERT_EQ(mgs.targetBlocks.size(), 2u);
+    for (const auto& target : mgs.targetBlocks) {
+        target->isDestroying = true;
+    }
+    monsterTurn(mgs, *scenario);
+    EXPECT_TRUE(mgs.targetBlocks.empty());
+    EXPECT_FALSE(mgs.monsterTargets);
+    EXPECT_FALSE(mgs.monsterAttacks);
+    EXPECT_EQ(mgs.monsterAttackIncr, 0);
 }
 
 }  // namespace

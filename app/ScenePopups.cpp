@@ -481,19 +481,37 @@ namespace {
 
 constexpr float kAchievementRowSpacing = 160.0f;
 constexpr engine::Vec3 kAchievementCloseAt{300.0f, 550.0f, 0.0f};
-// The list's window in the scroll view's units (the view sits 400 above the popup's centre): from
-// 500 above the centre down to 470 below it.
-constexpr engine::Vec2 kAchievementListClipCentre{0.0f, -385.0f};
-constexpr engine::Vec2 kAchievementListClipSize{700.0f, 970.0f};
+// The list rests with its first row where the scroll to a row puts that row (175 above the
+// centre); its window runs from 300 above the popup's centre (below the title) to 470 below it (the
+// service button), in the scroll view's units.
+constexpr float kAchievementListY = AchievementsPopup::rowScrollOffsetY;
+constexpr engine::Vec2 kAchievementListClipCentre{0.0f, (300.0f - 470.0f) * 0.5f - kAchievementListY};
+constexpr engine::Vec2 kAchievementListClipSize{700.0f, 770.0f};
+// The claim marker keeps its place and bounce in the row's marker frame, which puts it on the claim
+// button's top right corner.
+constexpr engine::Vec3 kClaimMarkerCorner{300.0f, 30.0f, 0.0f};
 
 engine::ObjectHandle rowSprite(engine::World& world, engine::GameObject& parent, const char* name,
-                               const char* spriteName, engine::Vec3 position, int depth = 0) {
+                               const char* spriteName, engine::Vec3 position, int size = 0, int depth = 0) {
     engine::GameObject& object = world.createObject(name, &parent);
     object.transform().setLocalPosition(position);
     auto& sprite = object.addComponent<engine::Sprite>();
     sprite.setSpriteName(spriteName);
+    if (size > 0) {
+        sprite.setSize(size, size);
+    }
     sprite.setDepth(depth);
     return object.handle();
+}
+
+engine::Label& rowLabel(engine::World& world, engine::GameObject& row, const char* name, float y,
+                        int fontSize) {
+    engine::Label& label = childLabel(world, row, name, y);
+    label.transform().setLocalPosition({-20.0f, y, 0.0f});
+    label.setWrapWidth(320);
+    label.setFontSize(fontSize);
+    label.setDepth(1);
+    return label;
 }
 
 // One row: backgrounds, four stars, texts, the claim button with its reward and cash icon, the
@@ -505,12 +523,15 @@ Achievement& achievementRow(engine::World& world, engine::GameObject& list, Achi
     object.transform().setLocalPosition({0.0f, -kAchievementRowSpacing * static_cast<float>(index), 0.0f});
     auto& row = object.addComponent<Achievement>();
     row.name = achievement;
-    row.normalBg = rowSprite(world, object, "NormalBg", "achievement_row", {}, -2);
-    row.rewardBg = rowSprite(world, object, "RewardBg", "achievement_row_reward", {}, -1);
+    row.normalBg = rowSprite(world, object, "NormalBg", "achievement_row", {}, 0, -2);
+    row.rewardBg = rowSprite(world, object, "RewardBg", "achievement_row_reward", {}, 0, -1);
+    for (const engine::ObjectHandle& background : {row.normalBg, row.rewardBg}) {
+        background->getComponent<engine::Sprite>()->setSize(640, 150);
+    }
     for (std::size_t star = 0; star < row.stars.size(); ++star) {
-        const float x = star < 3 ? -270.0f + 50.0f * static_cast<float>(star) : -220.0f;
+        const float x = star < 3 ? -285.0f + 44.0f * static_cast<float>(star) : -241.0f;
         engine::ObjectHandle sprite = rowSprite(world, object, ("Star" + std::to_string(star)).c_str(),
-                                                Achievement::emptyStar, {x, 40.0f, 0.0f});
+                                                Achievement::emptyStar, {x, 0.0f, 0.0f}, 42);
         row.stars[star] = sprite->getComponent<engine::Sprite>();
     }
     // A one-tier row shows its single star, a three-tier row its three.
@@ -520,10 +541,8 @@ Achievement& achievementRow(engine::World& world, engine::GameObject& list, Achi
     }
     std::string lower = key;
     for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    engine::Label& title = childLabel(world, object, "Title", 40.0f);
-    engine::Label& description = childLabel(world, object, "Description", 0.0f);
-    title.setWrapWidth(360);
-    description.setWrapWidth(360);
+    engine::Label& title = rowLabel(world, object, "Title", 45.0f, 26);
+    engine::Label& description = rowLabel(world, object, "Description", 0.0f, 20);
     title.setText(lower + "_title");
     description.setText(lower + "_desc");
     if (!tiered) {
@@ -532,11 +551,13 @@ Achievement& achievementRow(engine::World& world, engine::GameObject& list, Achi
     }
     row.title = &title;
     row.description = &description;
-    row.goal = &childLabel(world, object, "Goal", -40.0f);
+    row.goal = &rowLabel(world, object, "Goal", -45.0f, 22);
 
     engine::GameObject& claim = world.createObject("ClaimButton", &object);
-    claim.transform().setLocalPosition({230.0f, 0.0f, 0.0f});
-    claim.addComponent<engine::Sprite>().setSpriteName("cashButton");
+    claim.transform().setLocalPosition({225.0f, 0.0f, 0.0f});
+    auto& face = claim.addComponent<engine::Sprite>();
+    face.setSpriteName("cashButton");
+    face.setSize(150, 64);
     claim.addComponent<engine::Button>().addClickHandler(
         [popupRef = engine::ComponentRef<AchievementsPopup>(&popup),
          rowRef = engine::ComponentRef<Achievement>(&row)](engine::Button&) {
@@ -548,10 +569,15 @@ Achievement& achievementRow(engine::World& world, engine::GameObject& list, Achi
         });
     row.claimButton = claim.handle();
     row.reward = &childLabel(world, claim, "Reward", 0.0f);
-    row.cashIcon = rowSprite(world, claim, "CashIcon", "icon_cash", {-60.0f, 0.0f, 0.0f});
-    row.checkIcon = rowSprite(world, claim, "CheckIcon", "ui_check", {});
+    row.reward->transform().setLocalPosition({20.0f, 0.0f, 0.0f});
+    row.reward->setDepth(1);
+    row.cashIcon = rowSprite(world, claim, "CashIcon", "icon_cash", {-40.0f, 0.0f, 0.0f}, 36, 1);
+    row.checkIcon = rowSprite(world, claim, "CheckIcon", "ui_check", {}, 44, 1);
+    engine::GameObject& markerFrame = world.createObject("MarkerFrame", &object);
+    markerFrame.transform().setLocalPosition({kClaimMarkerCorner.x - Achievement::markerRest.x,
+                                              kClaimMarkerCorner.y - Achievement::markerRest.y, 0.0f});
     row.rewardAvailable =
-        rowSprite(world, object, "RewardAvailable", "new_marker", Achievement::markerRest, 1);
+        rowSprite(world, markerFrame, "RewardAvailable", "new_marker", Achievement::markerRest, 40, 2);
     return row;
 }
 
@@ -562,7 +588,7 @@ void buildAchievementsPopup(engine::World& world, PopupsContainer& popups, GPGSA
     popup.gpgs = &badge;
     backdrop(world, popup.gameObject(), 700, 1200);
     engine::GameObject& view = world.createObject("ScrollView", &popup.gameObject());
-    view.transform().setLocalPosition({0.0f, 400.0f, 0.0f});
+    view.transform().setLocalPosition({0.0f, kAchievementListY, 0.0f});
     // The rows show only in the window between the close button and the service button.
     view.addComponent<engine::Panel>().setClipping(kAchievementListClipCentre, kAchievementListClipSize);
     auto& scroll = view.addComponent<engine::ScrollView>();
@@ -572,13 +598,19 @@ void buildAchievementsPopup(engine::World& world, PopupsContainer& popups, GPGSA
     for (GPGSIds::Achievement achievement : GPGSIds::All()) {
         popup.achievements.push_back(&achievementRow(world, view, popup, achievement, index++));
     }
+    engine::Label& heading = childLabel(world, popup.gameObject(), "Heading", 420.0f);
+    heading.setFontSize(40);
+    localize(heading, "achievements");
     closeButton(world, popup, &AchievementsPopup::OnButtonCloseClick);
     // In the tall popup's own corner, above the list: where other popups keep it, it would cover the
     // claim button of the row the list scrolls to.
     popup.gameObject().childNamed("CloseButton")->transform().setLocalPosition(kAchievementCloseAt);
     engine::GameObject& service = popupButton(world, popup.gameObject(), "GplayButton", "ui_button",
                                               {0.0f, -540.0f, 0.0f}, popup, &AchievementsPopup::OnGplayClick);
-    localize(childLabel(world, service, "Caption"), "achievements");
+    service.getComponent<engine::Sprite>()->setSize(320, 80);
+    engine::Label& caption = childLabel(world, service, "Caption");
+    caption.setDepth(1);
+    localize(caption, "achievements");
     popups.achievementsPopup = &popup;
 }
 
@@ -595,7 +627,7 @@ void buildAchievements(engine::World& world, engine::GameObject& mapUi, PopupsCo
             }
         });
     engine::ObjectHandle marker =
-        rowSprite(world, button, "AchAvailable", "ui_badge", GPGSAuthenticate::badgeRest, 1);
+        rowSprite(world, button, "AchAvailable", "ui_badge", GPGSAuthenticate::badgeRest, 0, 1);
     marker->setActive(false);
     badge.achAvailable = marker;
     buildAchievementsPopup(world, popups, badge);

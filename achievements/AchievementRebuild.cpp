@@ -13,6 +13,7 @@
 #include "core/HeroEnums.hpp"
 #include "core/PowerStrikeEnums.hpp"
 #include "core/WeaponCollection.hpp"
+#include "engine/json/json_reader.hpp"
 
 namespace {
 
@@ -203,7 +204,7 @@ std::string AchievementRebuild::BackupOutcome(const std::string& reply) {
     if (reply == "error") {
         return "Backup after the achievement rebuild failed: error";
     }
-    const nlohmann::json parsed = nlohmann::json::parse(reply, nullptr, false);
+    const nlohmann::json parsed = engine::JsonReader::parseOrDiscarded(reply);
     if (parsed.is_discarded() || !parsed.is_object() || parsed.empty()) {
         return "Backup after the achievement rebuild failed: data_error";
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/json/json_reader.hpp"
 #include "engine/log/log.hpp"
 #include "online/FBUtils.hpp"
 #include "online/PlayerBackup.hpp"
@@ -105,7 +106,7 @@ BackupReply::Outcome BackupReply::ReadBackup(const std::string& response, std::i
         return Outcome::DataError;
     out.dataText = *dataText;
     out.dataText.erase(std::remove(out.dataText.begin(), out.dataText.end(), '\\'), out.dataText.end());
-    out.data = nlohmann::json::parse(out.dataText, nullptr, false);
+    out.data = engine::JsonReader::parseOrDiscarded(out.dataText);
     if (!out.data.is_object() || out.data.empty()) {
         engine::logWarning() << "Player data error ocured";
         return Outcome::DataError;

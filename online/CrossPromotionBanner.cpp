@@ -9,6 +9,7 @@
 #include "core/PopupsContainer.hpp"
 #include "engine/config/settings.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/json/json_reader.hpp"
 #include "engine/log/log.hpp"
 #include "engine/ui/picture_header.hpp"
 #include "online/BanerPopup.hpp"
@@ -68,9 +69,18 @@ engine::Routine CrossPromotionBanner::GetBanerCatalog() {
     co_await engine::waitUntil([pending] { return pending->has_value(); });
     if (!(*result)->ok())
         co_return;
-    const nlohmann::json catalog = nlohmann::json::parse((*result)->body, nullptr, false);
-    if (!catalog.is_array())
+    const std::optional<CatalogChoice> choice = ChooseFromCatalog((*result)->body);
+    if (!choice)
         co_return;
+    LevelManager& manager = LevelManager::Instance();
+    manager.startRoutine("GetBanerImage", manager.GetBanerImage(choice->imageUrl, choice->storeUrl));
+}
+
+std::optional<CrossPromotionBanner::CatalogChoice> CrossPromotionBanner::ChooseFromCatalog(
+    std::string_view body) {
+    const nlohmann::json catalog = engine::JsonReader::parseOrDiscarded(body);
+    if (!catalog.is_array())
+        return std::nullopt;
     for (const nlohmann::json& entry : catalog) {
         auto text = [&](const char* key) -> std::optional<std::string> {
             if (!entry.is_object() || !entry.contains(key) || !entry[key].is_string())
@@ -79,17 +89,16 @@ engine::Routine CrossPromotionBanner::GetBanerCatalog() {
         };
         const std::optional<std::string> code = text("code");
         if (!code)
-            co_return;
+            return std::nullopt;
         if (*code == ownCode)
             continue;
-        const std::optional<std::string> store = text("url_android");
-        const std::optional<std::string> image = text("image4x3");
+        std::optional<std::string> store = text("url_android");
+        std::optional<std::string> image = text("image4x3");
         if (!store || !image)
-            co_return;
-        LevelManager& manager = LevelManager::Instance();
-        manager.startRoutine("GetBanerImage", manager.GetBanerImage(*image, *store));
-        co_return;
+            return std::nullopt;
+        return CatalogChoice{std::move(*image), std::move(*store)};
     }
+    return std::nullopt;
 }
 
 engine::Routine CrossPromotionBanner::GetBanerImage(std::string imageUrl, std::string storeUrl) {

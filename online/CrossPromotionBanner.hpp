@@ -6,7 +6,9 @@
 // scene current 5 s later shows only when it is that same popup. Failures end it silently; a
 // picture must be at most 2 MiB and 2048 x 1536 pixels (checked before decoding).
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/net/http_client.hpp"
 #include "engine/schedule/routine.hpp"
@@ -20,6 +22,14 @@ class CrossPromotionBanner {
     static constexpr std::size_t maxPictureBytes = 2u << 20;
     static constexpr int maxPictureWidth = 2048;
     static constexpr int maxPictureHeight = 1536;
+
+    struct CatalogChoice {
+        std::string imageUrl;
+        std::string storeUrl;
+    };
+    // The catalog's first entry of another game, read from the downloaded text; none for a text
+    // that is not an array of entries, or when an entry before it lacks its code or addresses.
+    static std::optional<CatalogChoice> ChooseFromCatalog(std::string_view body);
 
     static engine::Routine GetBanerCatalog();
     static engine::Routine GetBanerImage(std::string imageUrl, std::string storeUrl);

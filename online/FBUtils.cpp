@@ -3,10 +3,13 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/json/json_reader.hpp"
 #include "engine/log/log.hpp"
 #include "online/PlayerBackup.hpp"
 
 std::optional<nlohmann::json> FBUtils::DeserializeServerResponse(const std::string& response) {
+    if (engine::JsonReader::firstTooDeep(response, engine::JsonReader::kDefaultMaxDepth) != std::string::npos)
+        return std::nullopt;
     try {
         nlohmann::json parsed = nlohmann::json::parse(response);
         if (parsed.is_object())
@@ -34,7 +37,7 @@ std::string FBUtils::GetPictureURL(const std::string& userId, std::optional<std:
 
 std::map<std::string, std::string> FBUtils::DeserializeJSONProfile(const std::string& reply) {
     std::map<std::string, std::string> profile;
-    const nlohmann::json parsed = nlohmann::json::parse(reply, nullptr, false);
+    const nlohmann::json parsed = engine::JsonReader::parseOrDiscarded(reply);
     if (parsed.is_object() && parsed.contains("first_name") && parsed["first_name"].is_string()) {
         profile["first_name"] = parsed["first_name"].get<std::string>();
     }
@@ -53,7 +56,7 @@ bool FBUtils::IsUsableUserId(const std::string& id) {
 
 nlohmann::json FBUtils::DeserializeJSONFriends(const std::string& reply) {
     nlohmann::json friends = nlohmann::json::array();
-    const nlohmann::json parsed = nlohmann::json::parse(reply, nullptr, false);
+    const nlohmann::json parsed = engine::JsonReader::parseOrDiscarded(reply);
     if (!parsed.is_object())
         return friends;
     for (const char* group : {"invitable_friends", "friends"}) {
@@ -73,7 +76,7 @@ nlohmann::json FBUtils::DeserializeJSONFriends(const std::string& reply) {
 }
 
 std::optional<std::string> FBUtils::DeserializePictureURLString(const std::string& reply) {
-    const nlohmann::json parsed = nlohmann::json::parse(reply, nullptr, false);
+    const nlohmann::json parsed = engine::JsonReader::parseOrDiscarded(reply);
     if (!parsed.is_object() || !parsed.contains("data") || !parsed["data"].is_object())
         return std::nullopt;
     const nlohmann::json& data = parsed["data"];

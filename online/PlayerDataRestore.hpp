@@ -35,7 +35,6 @@ class PlayerDataRestore {
     static engine::Routine SetPlayerData(nlohmann::json pData, std::string hash, std::string mData,
                                          std::int32_t index, std::string type);
 
-  private:
-    // Writes the checked data object, "cash" as `cash` and "fbconnected" as 1, in one group.
+    // Writes a data object that passed Check, "cash" as `cash` and "fbconnected" as 1, in one group.
     static void Write(const nlohmann::json& pData, std::int32_t cash);
 };

@@ -86,4 +86,11 @@ Expected<nlohmann::json, JsonReadError> JsonReader::parse(std::string_view text,
     return parseBounded<nlohmann::json>(text, maxDepth);
 }
 
+nlohmann::json JsonReader::parseOrDiscarded(std::string_view text, int maxDepth) {
+    auto parsed = parse(text, maxDepth);
+    if (!parsed)
+        return nlohmann::json(nlohmann::json::value_t::discarded);
+    return std::move(*parsed);
+}
+
 }  // namespace engine

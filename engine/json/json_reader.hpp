@@ -34,6 +34,11 @@ class JsonReader {
     static Expected<nlohmann::json, JsonReadError> parse(std::string_view text,
                                                          int maxDepth = kDefaultMaxDepth);
 
+    // The document, or a discarded value (is_discarded()) for a text that is malformed or too deep:
+    // nlohmann::json::parse(text, nullptr, false) with the nesting limit, for readers that only
+    // need to know whether the text is usable.
+    static nlohmann::json parseOrDiscarded(std::string_view text, int maxDepth = kDefaultMaxDepth);
+
     // Where the text first goes deeper than maxDepth arrays and objects (strings are skipped);
     // npos when it never does. Linear, no recursion.
     static std::size_t firstTooDeep(std::string_view text, int maxDepth);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <cstdio>
 #include <filesystem>
@@ -101,6 +102,32 @@ TEST(GameExecutable, AStoreThatCannotBeWrittenIsReadAndLeftAsItIs) {
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite3.bad-1"));
     EXPECT_EQ(bytes(), before);
+    std::filesystem::remove_all(dir);
+}
+
+// Another program reading the save file all through a run (a sqlite3 shell inside a transaction, a
+// backup tool) holds up no frame: the run ends, says that its last changes could not be saved, and
+// the file keeps what it held.
+TEST(GameExecutable, AReaderHoldingTheStoreAllRunLongGetsTheRunSaidUnsavedAndNothingLost) {
+    const auto dir = freshDir("held-store");
+    ASSERT_EQ(runGame("--headless --frames 400 --save-dir " + dir.string()).exitCode, 0);
+    const auto file = dir / "prefs.sqlite3";
+    auto bytes = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string before = bytes();
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &reader), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM prefs;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const RunOutput run = runGame("--headless --frames 600 --save-dir " + dir.string());
+    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
+    EXPECT_EQ(run.exitCode, 0) << run.text;
+    EXPECT_NE(run.text.find("the last changes could not be saved"), std::string::npos) << run.text;
+    EXPECT_EQ(bytes(), before);
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite3.bad-1"));
     std::filesystem::remove_all(dir);
 }
 

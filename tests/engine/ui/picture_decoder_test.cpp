@@ -61,5 +61,26 @@ TEST(PictureDecoder, BadBytesAreRefusedWithAReason) {
     }
 }
 
+// Files a fuzzer made that once wrote past the decoder's tables, read undefined tables, or had it
+// make room for a gigabyte: refused, and a plain JPEG still decodes.
+TEST(PictureDecoder, HostileFilesFromFuzzingAreRefusedAndJpegsDecode) {
+    const std::filesystem::path corpus = std::filesystem::path(PD_SOURCE_DIR) / "tests/fuzz/corpus/picture";
+    auto read = [&](const char* name) {
+        std::ifstream in(corpus / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    for (const char* name :
+         {"regression-huffman-table-over-256-codes.jpg", "regression-undefined-huffman-table.jpg",
+          "regression-png-chunk-longer-than-data.png"}) {
+        const std::string bytes = read(name);
+        ASSERT_FALSE(bytes.empty()) << name;
+        EXPECT_FALSE(decodePicture(bytes)) << name;
+    }
+    const auto jpeg = decodePicture(read("generated-16x12.jpg"));
+    ASSERT_TRUE(jpeg) << jpeg.error();
+    EXPECT_EQ((*jpeg)->width(), 16);
+    EXPECT_EQ((*jpeg)->height(), 12);
+}
+
 }  // namespace
 }  // namespace engine

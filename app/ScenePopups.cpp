@@ -427,6 +427,14 @@ void mapPopupLayer(engine::World& world, PopupsContainer& popups) {
 void buildBattlePopups(engine::World& world, PopupsContainer& popups) {
     buildGameEndPopup(world, popups);
     buildPausePopup(world, popups);
+    // The popups draw over the whole battle screen: the actors, the bus driving off after a win,
+    // the effects, the tablet and the hatch.
+    constexpr int kBattlePopupRenderOrder = 5000;
+    engine::Panel* layer = popups.gameObject().getComponent<engine::Panel>();
+    if (layer == nullptr) {
+        layer = &popups.gameObject().addComponent<engine::Panel>();
+    }
+    layer->setRenderOrder(kBattlePopupRenderOrder);
 }
 
 PopupsContainer& buildSharedPopups(engine::World& world) {

@@ -20,18 +20,22 @@
 
 namespace mission_play {
 
-// The shipped settings made current for a scope (the zone videos' reward names live there).
+// The shipped settings made current for a scope (the zone videos' reward names live there); the
+// run's own settings come back at its end. The store's keys were taken at start-up.
 class ShippedSettings {
   public:
-    ShippedSettings() {
+    ShippedSettings() : previous_(engine::Settings::current()) {
         auto loaded = engine::Settings::loadFile(engine::Settings::defaultFile(engine::Resources::dataDir()));
         if (loaded) {
             engine::Settings::setCurrent(std::move(*loaded));
         }
     }
-    ~ShippedSettings() { engine::Settings::setCurrent(engine::Settings()); }
+    ~ShippedSettings() { engine::Settings::setCurrent(std::move(previous_)); }
     ShippedSettings(const ShippedSettings&) = delete;
     ShippedSettings& operator=(const ShippedSettings&) = delete;
+
+  private:
+    engine::Settings previous_;
 };
 
 struct Swap {

@@ -54,6 +54,8 @@ class BattleBot {
     int revivesTaken() const { return revivesTaken_; }
     // The end popup's exit has been tapped.
     bool leftBattle() const { return leftBattle_; }
+    // A gesture is still being injected (its touch is down).
+    bool gestureInProgress() const { return !pending_.empty(); }
 
     // Every swap a player could make: two open neighbours.
     static std::vector<Swap> legalSwaps(const GameSystem_3Match& board);

@@ -139,12 +139,17 @@ void CampaignPlayer::sceneChanged(engine::Engine& engine, const std::string& fro
         return;
     }
     if (from == "_zombies") {
-        const int moves = bot_ ? bot_->swapsMade() : 0;
+        const int moves = bot_ ? bot_->swapsMade() + survivalMoves_ : survivalMoves_;
         bot_.reset();
+        survivalMoves_ = 0;
         if (row_) {
             row_->moves += moves;
         }
-        finishMission(stored("lastLevelComplete", 0) >= mission_ && mission_ > 0);
+        if (playingSurvival_) {
+            finishSurvival();
+        } else {
+            finishMission(stored("lastLevelComplete", 0) >= mission_ && mission_ > 0);
+        }
     }
 }
 
@@ -178,8 +183,44 @@ bool CampaignPlayer::checkWatchdogs(engine::Engine& engine) {
 }
 
 void CampaignPlayer::onBattle(engine::Engine& engine) {
-    // The bot plays the board and leaves the end popup by its buttons; nothing to do here.
-    (void)engine;
+    // The bot plays the board and leaves the end popup by its buttons; a survival run is left here
+    // once it has reached its waves.
+    if (playingSurvival_) {
+        leaveSurvival(engine);
+    }
+}
+
+void CampaignPlayer::leaveSurvival(engine::Engine& engine) {
+    auto* board = engine::findComponent<GameSystem_3Match>(engine.world());
+    if (board == nullptr) {
+        return;
+    }
+    survivalKills_ = board->survivalMonstersNum;
+    if (!leavingSurvival_) {
+        // Take the board from the bot only between its gestures, while the player may move.
+        if (survivalKills_ < options_.survivalWaves || board->_gameEnd || !bot_ ||
+            bot_->gestureInProgress() || board->_gameState != GameState::GAME_PLAYING ||
+            board->isBlocksMoveToAnim()) {
+            return;
+        }
+        survivalMoves_ = bot_->swapsMade();
+        bot_.reset();
+        leavingSurvival_ = true;
+    }
+    if (exitConfirmed_) {
+        return;
+    }
+    // The confirmation first: the pause popup and its button stay drawn beneath it.
+    for (const char* name : {"YesButton", "PauseExit", "PauseButton"}) {
+        engine::Vec2 at;
+        if (drawnButton(engine, name, &at) == nullptr) {
+            continue;
+        }
+        if (tapWhenSettled(engine, name) && settlingOn_.empty() && std::string(name) == "YesButton") {
+            exitConfirmed_ = true;
+        }
+        return;
+    }
 }
 
 bool CampaignPlayer::leavePopups(engine::Engine& engine) {
@@ -218,24 +259,45 @@ void CampaignPlayer::onMap(engine::Engine& engine) {
         return;
     }
     intentMissingFrames_ = 0;
+    if (trip_) {
+        if (std::optional<std::string> tap = trip_->next(engine, stored("gold", 0))) {
+            intents_ = {*tap};
+            return;
+        }
+        if (!trip_->finished()) {
+            return;  // a page is opening
+        }
+        if (row_) {
+            row_->bought.insert(row_->bought.end(), trip_->bought().begin(), trip_->bought().end());
+        }
+        trip_.reset();
+    }
     if (missionTapped_) {
         // The mission's dialog or briefing is on its way (0.5 s after the tap), or the battle loads.
         return;
     }
     if (!row_) {
-        const int next = mission_ == 0 ? options_.from : mission_;
+        const int next = mission_ == 0 ? firstMissionToPlay() : mission_;
         if (next > options_.to) {
             finish();
             return;
         }
-        beginMission(next);
+        if (survivalDue(next)) {
+            mission_ = next;
+            beginSurvival();
+        } else {
+            beginMission(next);
+        }
     }
-    if (auto purchase = policy_.next(stored("gold", 0))) {
-        row_->bought.push_back(purchase->what);
-        intents_ = {purchase->pageButton, purchase->buyButton, purchase->closeButton};
-        return;
+    if (!shopped_) {
+        shopped_ = true;
+        trip_ = policy_.tripBefore(mission_, tries_ > 0, stored("gold", 0));
+        if (trip_) {
+            return;
+        }
     }
-    const std::string name = "Mission" + std::to_string(mission_);
+    const std::string name =
+        playingSurvival_ ? std::string("SurvivalButton") : "Mission" + std::to_string(mission_);
     engine::Vec2 at;
     engine::GameObject* button = drawnButton(engine, name, &at);
     if (button == nullptr) {
@@ -256,7 +318,7 @@ void CampaignPlayer::onMap(engine::Engine& engine) {
         row_->tries = tries_;
         missionStartFrame_ = frame_;
         if (row_->kind.empty()) {
-            row_->kind = EnumLowerName(manager.missionPlayMode);
+            row_->kind = EnumLowerName(playingSurvival_ ? PlayMode::SURVIVAL : manager.missionPlayMode);
         }
     }
 }
@@ -270,7 +332,54 @@ void CampaignPlayer::beginMission(int mission) {
     row.cashBefore = stored("cash", 0);
     row_ = row;
     missionTapped_ = false;
+    shopped_ = false;
     printProgress();
+}
+
+int CampaignPlayer::firstMissionToPlay() {
+    // A run on a save folder that already holds progress goes on from where the store stands.
+    const int first = std::max(options_.from, stored("lastLevelComplete", 0) + 1);
+    report_.from = first;
+    return first;
+}
+
+bool CampaignPlayer::survivalDue(int nextMission) const {
+    return options_.survivalEvery > 0 && nextMission >= options_.survivalFrom &&
+           (nextMission - options_.survivalFrom) % options_.survivalEvery == 0 &&
+           survivalPlayedBefore_ != nextMission && stored("lastLevelPointer", 1) >= options_.survivalFrom;
+}
+
+void CampaignPlayer::beginSurvival() {
+    playingSurvival_ = true;
+    leavingSurvival_ = false;
+    exitConfirmed_ = false;
+    survivalKills_ = 0;
+    tries_ = 0;
+    CampaignMissionRow row;
+    row.mission = 0;
+    row.goldBefore = stored("gold", 0);
+    row.cashBefore = stored("cash", 0);
+    row_ = row;
+    missionTapped_ = false;
+    shopped_ = true;  // survival is played with what the last visit bought
+}
+
+void CampaignPlayer::finishSurvival() {
+    playingSurvival_ = false;
+    missionTapped_ = false;
+    survivalPlayedBefore_ = mission_;
+    if (!row_) {
+        return;
+    }
+    row_->gameSeconds += static_cast<double>(frame_ - missionStartFrame_) / 60.0;
+    row_->goldAfter = stored("gold", 0);
+    row_->cashAfter = stored("cash", 0);
+    row_->bobRank = stored("bob_rank", 1);
+    row_->bobHealthRank = stored("bob_hp_rank", 1);
+    row_->wavesReached = survivalKills_;
+    row_->result = "waves";
+    report_.missions.push_back(*row_);
+    row_.reset();
 }
 
 void CampaignPlayer::finishMission(bool won) {
@@ -284,7 +393,8 @@ void CampaignPlayer::finishMission(bool won) {
     row_->bobRank = stored("bob_rank", 1);
     row_->bobHealthRank = stored("bob_hp_rank", 1);
     if (!won && tries_ < options_.maxTries) {
-        return;  // the same mission again, keeping what it earned
+        shopped_ = false;  // spend what the lost try earned before the next
+        return;            // the same mission again, keeping what it earned
     }
     row_->result = won ? "won" : "lost";
     report_.missions.push_back(*row_);
@@ -294,6 +404,9 @@ void CampaignPlayer::finishMission(bool won) {
                              << " tries: a wall in the difficulty";
         finish();
         return;
+    }
+    if (options_.progressLine) {
+        std::fprintf(stderr, "campaign: won mission %d\n", mission_);
     }
     mission_ += 1;
     if (mission_ > options_.to) {

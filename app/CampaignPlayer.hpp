@@ -42,6 +42,11 @@ class CampaignPlayer {
         double emptyCellSeconds = 3.0;
         // Frames a button must stay in view before it is tapped (popups open with a tween).
         int settleFrames = 30;
+        // Survival is played once before every `survivalEvery`-th mission from `survivalFrom` on (it
+        // opens there), for `survivalWaves` monsters, and then left by the pause popup's exit.
+        int survivalFrom = 110;
+        int survivalEvery = 20;
+        int survivalWaves = 10;
         // Prints "mission n of m" lines while it runs.
         bool progressLine = false;
         // Writes the current frame as a picture (the freeze's screenshot); may be empty.
@@ -71,6 +76,15 @@ class CampaignPlayer {
     void onBattle(engine::Engine& engine);
     void sceneChanged(engine::Engine& engine, const std::string& from, const std::string& to);
     void beginMission(int mission);
+    // The first mission of the range that the store does not hold as won.
+    int firstMissionToPlay();
+    // Survival before the next mission: due from its opening mission on, once per stretch.
+    bool survivalDue(int nextMission) const;
+    void beginSurvival();
+    void finishSurvival();
+    // In a survival battle: once the waves are reached, takes the board from the bot and leaves by
+    // the pause popup's confirmed exit.
+    void leaveSurvival(engine::Engine& engine);
     void finishMission(bool won);
     void finish();
     void freeze(engine::Engine& engine, const std::string& reason);
@@ -91,6 +105,8 @@ class CampaignPlayer {
     Options options_;
     CampaignReport report_;
     SpendingPolicy policy_;
+    std::optional<ShoppingTrip> trip_;
+    bool shopped_ = false;  // the visit before the current try has been decided
     engine::FrameHookId hook_;
     std::unique_ptr<BattleBot> bot_;
     std::vector<Step> pending_;
@@ -107,6 +123,12 @@ class CampaignPlayer {
     std::optional<CampaignMissionRow> row_;
     std::uint64_t missionStartFrame_ = 0;
     bool missionTapped_ = false;
+    bool playingSurvival_ = false;
+    int survivalPlayedBefore_ = 0;  // the mission that the last survival was played before
+    int survivalKills_ = 0;
+    int survivalMoves_ = 0;  // the bot's swaps of a survival run it was taken off
+    bool leavingSurvival_ = false;
+    bool exitConfirmed_ = false;
     bool finished_ = false;
 
     std::uint64_t frame_ = 0;

@@ -1,5 +1,6 @@
 #include "app/CampaignReport.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -14,7 +15,7 @@ int CampaignReport::missionsWon() const {
 }
 
 bool CampaignReport::climbed() const {
-    return !freeze && missionsWon() == to - from + 1;
+    return !freeze && missionsWon() == std::max(0, to - from + 1);
 }
 
 std::string CampaignReport::toJson(bool withWallClock) const {

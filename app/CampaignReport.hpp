@@ -37,7 +37,7 @@ struct CampaignFreeze {
 
 struct CampaignReport {
     std::uint64_t seed = 0;
-    int from = 1;
+    int from = 1;  // the first mission played: a run on stored progress starts after it
     int to = 260;
     std::vector<CampaignMissionRow> missions;
     std::optional<CampaignFreeze> freeze;

@@ -205,7 +205,11 @@ int runGame(const CommandLine& options) {
         campaignOptions.progressLine = true;
         campaignOptions.freezeScreenshotPath = (saveDir / "campaign-freeze.png").string();
         if (renderer) {
-            campaignOptions.screenshot = [&renderer](const std::string& path) {
+            campaignOptions.screenshot = [&renderer, &ui](const std::string& path) {
+                // A headless run draws only the frames it writes.
+                if (!ui.drawer().drawsEachFrame()) {
+                    ui.drawer().drawNow();
+                }
                 return renderer->saveScreenshotPng(path, nullptr);
             };
         }

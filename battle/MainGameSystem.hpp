@@ -95,24 +95,47 @@ class MainGameSystem : public SceneHolder {
     // The wave in play from 1 (0 before the first); the number of waves.
     std::int32_t _currentStage = 0;
     std::int32_t _maxStage = 0;
+    // Hand-offs between the controller's parts: each names who writes it and who reads it.
+    // The monster's power cycle has begun this turn. Kept by MonsterTurn alone.
     bool monsterPowerStarted = false;
+    // The monster is attacking: set by MonsterTurn, cleared by the actors' wave set-up and the
+    // special mode's limit ends; the board's destruction and the special mode wait on it.
     bool monsterAttacks = false;
+    // The monster's power is picking board targets: same writers and readers as monsterAttacks.
     bool monsterTargets = false;
+    // Moves since the monster's last attack: counted by MonsterTurn, reset by the wave set-up and
+    // the special mode.
     std::int32_t monsterAttackIncr = 0;
+    // Tiles destroyed by the move that the attack has not yet counted: written by the board's
+    // destruction, read and cleared by PlayerAttack.
     std::int32_t blockAfterAttackNum = 0;
+    // The attack in flight is a critical hit: rolled by PlayerAttack and MonsterTurn, read by
+    // MonsterAttack and the special mode's labels.
     bool isCritical = false;
+    // The first wave has arrived: set once by the actors' arrival (or the special mode's, for limit
+    // missions); both read it to run their first-arrival steps once.
     bool isLevelStarted = false;
+    // Written once by the end routines; read by the awards, the end popup and its hero rows.
     bool isLevelWon = false;
+    // One tile sound a pass: kept by Block.
     bool blockPlayedSound = false;
+    // The refill is running: set by the board's destruction, PlayerAttack, the grid and BoardRefill,
+    // cleared by BoardRefill; the grid's busy checks and the board's touch read it.
     bool _isFilling = false;
+    // A refill push is queued for the late update. Kept by BoardRefill.
     bool _isPushing = false;
+    // The special phase: set by SpecialActivation and SwapCombination, cleared by the grid's
+    // phase end; the refill and the board's touch wait on it.
     bool isSpecialActivated = false;
+    // The touch's gesture: written by the board's touch (GameSystem_3Match) and PlayerAttack, which
+    // sets it back after a move.
     PlayerActions _playerAction = PlayerActions::IDLE;
     // Scene: the survival kill counter and the score display.
     engine::ComponentRef<engine::Label> survivalKills;
     engine::ComponentRef<NumberLabel> missionRecordScore;
     std::vector<engine::ComponentRef<MonsterQueue>> monstersQueue;
     std::int32_t comboSoundIndex = 0;
+    // The banked multiplier and whether the next attack may use it. Kept by PlayerAttack.
     float damageMultiplier = 1.0f;
     bool canUseDamageMultiplier = false;
     // The board grid, indexed [x][y]: column x from the left, row y from the top; empty refs are
@@ -125,15 +148,20 @@ class MainGameSystem : public SceneHolder {
     engine::ComponentRef<Monster> _monster;
     engine::ComponentRef<Bus> _bus;
     engine::ComponentRef<Wall> _wall;
+    // Kept by MonsterAttack: the hero took a hit this attack.
     bool _heroHurt = false;
     std::int32_t _wallNum = 0;
     float _fShakingScreen = 0.0f;
+    // The battle is over: written by the end routines and the awards; the board, the strikes, the
+    // bot and the campaign player stop on it.
     bool _gameEnd = false;
     engine::Vec3 _shadeHidePos;
     engine::Vec3 _shadeShowPos;
     // Scene: depth added to a new monster's and to the hero's position.
     float zIndexMonster = 0.0f;
     float zIndexHero = 0.0f;
+    // Damage in flight to the wall and the hero (kept by MonsterAttack) and to the monster
+    // (written by PlayerAttack and the strikes' effects, shown by the special mode).
     float _wallGetDamage = 0.0f;
     float _heroGetDamage = 0.0f;
     float _monsterGetDamage = 0.0f;
@@ -142,11 +170,17 @@ class MainGameSystem : public SceneHolder {
     float missileAttackTime = 0.0f;
     std::int32_t missilesToFire = 0;
     std::int32_t radTime = 0;
+    // The limit counter runs: started and stopped by the special mode, stopped by MonsterTurn while
+    // the monster acts.
     bool startCounter = false;
     std::int32_t goldLoot = 0;
     std::int32_t cashLoot = 0;
     std::int32_t missionRecord = 0;
+    // The tiles the monster's power aims at: chosen by MonsterTurn (cleared by the controller's wave
+    // set-up), hit by MonsterAttack.
     std::vector<engine::ComponentRef<BoardTile>> targetBlocks;
+    // No hit reached the hero or the wall: cleared by MonsterAttack and the controller; the end
+    // routines hand it to the end popup, the awards read it for their bonus.
     bool nonTouched = true;
 
     // The battle screen's holder, found when the scene loads.

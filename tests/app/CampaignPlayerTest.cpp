@@ -43,20 +43,32 @@ class CampaignPlayerTest : public test_support::ShippedSettingsFixture {
         ShippedSettingsFixture::TearDown();
     }
 
-    // Plays missions from..to in a new run; `check` sees the run before it ends.
-    app::CampaignReport play(int from, int to, std::uint64_t seed,
-                             const std::function<void(engine::Scenario&)>& check = {}) {
+    struct Run {
+        std::function<void()> prepareStore;                        // writes the store before the game starts
+        std::function<bool(const app::CampaignReport&)> stopWhen;  // ends the run early
+        std::function<void(engine::Scenario&)> check;              // sees the run before it ends
+        int frames = 0;  // the frame budget; 0: three minutes of game time a mission
+    };
+
+    // Plays missions from..to in a new run.
+    app::CampaignReport play(int from, int to, std::uint64_t seed) { return play(from, to, seed, Run()); }
+    app::CampaignReport play(int from, int to, std::uint64_t seed, const Run& how) {
         engine::RandomStreams::setSeed(seed);
         engine::Scenario run;
         run.engine().setService(manifest);
         test_support::installGame(run.engine(), std::make_shared<engine::MemoryPreferenceStore>());
+        if (how.prepareStore) {
+            how.prepareStore();
+        }
         app::CampaignPlayer::Options options;
         options.from = from;
         options.to = to;
         options.seed = seed;
         app::CampaignPlayer player(run.engine(), options);
         run.startScene(app::kFirstScene);
-        run.runUntil([&] { return player.finished(); }, kFramesPerMission * (to - from + 1), "campaign");
+        run.runUntil([&] { return player.finished() || (how.stopWhen && how.stopWhen(player.report())); },
+                     how.frames > 0 ? how.frames : kFramesPerMission * (to - from + 1), "campaign");
+        const auto& check = how.check;
         if (check) {
             check(run);
         }
@@ -72,12 +84,16 @@ TEST_F(CampaignPlayerTest, ClimbsTheFirstMissionsFromAFreshStore) {
     std::int32_t storedGold = -1;
     std::int32_t storedCash = -1;
     std::int32_t storedComplete = -1;
-    const app::CampaignReport report = play(1, last, 5, [&](engine::Scenario&) {
+    std::int32_t storedPointer = -1;
+    Run how;
+    how.check = [&](engine::Scenario&) {
         // The protected values read back through their check entries: nothing was written around them.
         storedComplete = EncryptedPlayerPrefs::GetInt("lastLevelComplete", -1);
+        storedPointer = EncryptedPlayerPrefs::GetInt("lastLevelPointer", -1);
         storedGold = EncryptedPlayerPrefs::GetInt("gold", -1);
         storedCash = EncryptedPlayerPrefs::GetInt("cash", -1);
-    });
+    };
+    const app::CampaignReport report = play(1, last, 5, how);
     ASSERT_FALSE(report.freeze) << report.toJson();
     EXPECT_TRUE(report.climbed()) << report.toJson();
     ASSERT_EQ(static_cast<int>(report.missions.size()), last);
@@ -88,6 +104,7 @@ TEST_F(CampaignPlayerTest, ClimbsTheFirstMissionsFromAFreshStore) {
         EXPECT_GT(row.moves, 0);
     }
     EXPECT_EQ(storedComplete, last);
+    EXPECT_EQ(storedPointer, last + 1);  // the marker walked on to the next mission
     EXPECT_EQ(storedGold, report.missions.back().goldAfter);
     EXPECT_EQ(storedCash, report.missions.back().cashAfter);
 }
@@ -96,6 +113,35 @@ TEST_F(CampaignPlayerTest, TheSameSeedPlaysTheSameCampaign) {
     const std::string first = play(1, 2, 11).toJson(false);
     const std::string second = play(1, 2, 11).toJson(false);
     EXPECT_EQ(first, second);
+}
+
+TEST_F(CampaignPlayerTest, PlaysSurvivalForItsWavesWhereItOpens) {
+    std::int32_t pointer = -1;
+    Run how;
+    how.prepareStore = [] {
+        LevelManager::Instance();  // installs the protected store's keys
+        EncryptedPlayerPrefs::SetInt("lastLevelComplete", 109);
+        EncryptedPlayerPrefs::SetInt("lastLevelPointer", 110);
+        EncryptedPlayerPrefs::SetInt("gold", 5000);
+        // A hero of the ranks a climb brings here, so that he outlasts the ten waves.
+        EncryptedPlayerPrefs::SetInt("bob_rank", 30);
+        EncryptedPlayerPrefs::SetInt("bob_hp_rank", 30);
+    };
+    // Survival comes before mission 110: the run ends once its row is in.
+    how.stopWhen = [](const app::CampaignReport& sofar) { return !sofar.missions.empty(); };
+    how.frames = 60 * 60 * 15;  // ten survival waves take several minutes of game time
+    how.check = [&](engine::Scenario&) { pointer = EncryptedPlayerPrefs::GetInt("lastLevelPointer", -1); };
+    const app::CampaignReport report = play(110, 110, 7, how);
+    ASSERT_FALSE(report.freeze) << report.toJson();
+    ASSERT_FALSE(report.missions.empty());
+    const app::CampaignMissionRow& survival = report.missions.front();
+    EXPECT_EQ(survival.mission, 0);
+    EXPECT_EQ(survival.kind, "survival");
+    EXPECT_EQ(survival.result, "waves");
+    EXPECT_GT(survival.moves, 0);
+    // Ten monsters fell and the player left by the pause popup's confirmed exit.
+    EXPECT_EQ(survival.wavesReached, 10) << report.toJson();
+    EXPECT_EQ(pointer, 110);
 }
 
 }  // namespace

@@ -53,7 +53,11 @@ def table(rows):
             "cashBefore", "cashAfter"]
     out = ["<table><tr>" + "".join(f"<th>{h}</th>" for h in head) + "</tr>"]
     for row in rows:
-        cells = [html.escape(str(row.get(k, ""))) for k in keys]
+        cells = [html.escape(f"{row[k]:.1f}" if isinstance(row.get(k), float) else str(row.get(k, "")))
+                 for k in keys]
+        if row.get("mission") == 0:
+            cells[0] = f"survival ({row.get('wavesReached', 0)} waves)"
+
         cells.append(html.escape(", ".join(row.get("bought", []))))
         out.append("<tr>" + "".join(f"<td>{c}</td>" for c in cells) + "</tr>")
     out.append("</table>")

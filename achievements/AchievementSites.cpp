@@ -141,19 +141,19 @@ void AchievementSites::SpecialTileFired(SpecialBlock tile) {
     }
 }
 
-void AchievementSites::SwapCombination(SpecialBlock first, SpecialBlock second) {
-    const int colourBombs =
-        (first == SpecialBlock::MATCHED_5 ? 1 : 0) + (second == SpecialBlock::MATCHED_5 ? 1 : 0);
-    const int lineTiles = (isLineTile(first) ? 1 : 0) + (isLineTile(second) ? 1 : 0);
-    if (colourBombs == 0 && lineTiles < 2) {
-        return;  // not a combination
-    }
-    if (colourBombs > 0) {
-        AP::TieredStep(Achievement::ACHIEVEMENT_BULLS_EYE, colourBombs);
-    }
-    if (lineTiles > 0) {
-        AP::TieredStep(Achievement::ACHIEVEMENT_ARROW_DESTROYER, lineTiles);
-    }
+void AchievementSites::ColourBombCombined(SpecialBlock partner) {
+    AP::TieredStep(Achievement::ACHIEVEMENT_BULLS_EYE, partner == SpecialBlock::MATCHED_5 ? 2 : 1);
+}
+
+void AchievementSites::ColourBombPartnerFired() {
+    AP::TieredStep(Achievement::ACHIEVEMENT_ARROW_DESTROYER, 1);
+}
+
+void AchievementSites::LineTilesCombined() {
+    AP::TieredStep(Achievement::ACHIEVEMENT_ARROW_DESTROYER, 2);
+}
+
+void AchievementSites::CombinationDone() {
     AP::TieredStep(Achievement::ACHIEVEMENT_COMBO_MASTER, 1);
 }
 

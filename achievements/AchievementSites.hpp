@@ -39,10 +39,17 @@ class AchievementSites {
     // A special tile fired by itself: BULLS_EYE + 1 for MATCHED_5, ARROW_DESTROYER + 1 for a row,
     // column or cross tile.
     static void SpecialTileFired(SpecialBlock tile);
-    // Two tiles swapped into a combination (at least one special): BULLS_EYE first (+2 for two
-    // MATCHED_5 tiles, +1 for one), then ARROW_DESTROYER (+2 for two line tiles, +1 for a line tile
-    // beside a MATCHED_5), then COMBO_MASTER + 1 last.
-    static void SwapCombination(SpecialBlock first, SpecialBlock second);
+    // A swap combination, written as each part of it happens: BULLS_EYE first, then
+    // ARROW_DESTROYER, then COMBO_MASTER last.
+    // A colour bomb swapped onto `partner`: BULLS_EYE + 2 when the partner is a colour bomb too,
+    // else + 1.
+    static void ColourBombCombined(SpecialBlock partner);
+    // The row, column or cross tile beside a colour bomb fires: ARROW_DESTROYER + 1.
+    static void ColourBombPartnerFired();
+    // Two row, column or cross tiles fired together: ARROW_DESTROYER + 2.
+    static void LineTilesCombined();
+    // Every combination's last write: COMBO_MASTER + 1.
+    static void CombinationDone();
 
     // --- the upgrade pages and the map (each refreshes the badge) ---
     // A weapon bought from rank 0, by upgrade or early access: COLLECTIONER + 1.

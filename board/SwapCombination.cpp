@@ -1,6 +1,6 @@
 #include "board/SwapCombination.hpp"
 
-#include "achievements/AchievementProgress.hpp"
+#include "achievements/AchievementSites.hpp"
 #include "board/Block.hpp"
 #include "board/SpecialActivation.hpp"
 #include "engine/components/animator_component.hpp"
@@ -9,7 +9,6 @@ namespace {
 
 using BlockList = GameSystem_3Match::BlockList;
 using HeldBlocks = GameSystem_3Match::HeldBlocks;
-using Achievement = GPGSIds::Achievement;
 
 bool isLine(SpecialBlock kind) {
     return kind == SpecialBlock::MATCHED_4_HOR || kind == SpecialBlock::MATCHED_4_VER;
@@ -94,7 +93,7 @@ engine::Routine SwapCombination::Run(GameSystem_3Match& board, engine::Component
     } else {
         co_await BombWith(board, secondRef, firstRef, fx, fy);
     }
-    AchievementProgress::TieredStep(Achievement::ACHIEVEMENT_COMBO_MASTER, 1);
+    AchievementSites::CombinationDone();
 }
 
 engine::Routine SwapCombination::TwoLines(GameSystem_3Match& board, engine::ComponentRef<Block> first,
@@ -104,7 +103,7 @@ engine::Routine SwapCombination::TwoLines(GameSystem_3Match& board, engine::Comp
     co_await engine::waitSeconds(kWaitSeconds);
     burstAndDestroy(board, board.liveTiles(cross), fx, fy, SpecialBlock::MATCHED_CROSS,
                     {first.get(), second.get()});
-    AchievementProgress::TieredStep(Achievement::ACHIEVEMENT_ARROW_DESTROYER, 2);
+    AchievementSites::LineTilesCombined();
 }
 
 engine::Routine SwapCombination::CrossWith(GameSystem_3Match& board, engine::ComponentRef<Block> first,
@@ -146,14 +145,14 @@ engine::Routine SwapCombination::CrossWith(GameSystem_3Match& board, engine::Com
     for (std::size_t i = 0; i < lines.size(); ++i) {
         burstAndDestroy(board, live[i], lines[i].x, lines[i].y, lines[i].burst, {first.get(), second.get()});
     }
-    AchievementProgress::TieredStep(Achievement::ACHIEVEMENT_ARROW_DESTROYER, 2);
+    AchievementSites::LineTilesCombined();
 }
 
 engine::Routine SwapCombination::BombWith(GameSystem_3Match& board, engine::ComponentRef<Block> bomb,
                                           engine::ComponentRef<Block> partner, int px, int py) {
     bomb->isBusy = false;
     partner->isBusy = false;
-    AchievementProgress::TieredStep(Achievement::ACHIEVEMENT_BULLS_EYE, 1);
+    AchievementSites::ColourBombCombined(partner->_specialType);
     if (partner->_specialType != SpecialBlock::NONE) {
         const SpecialBlock kind = partner->_specialType;
         SpecialActivation::Fire(*partner.get());
@@ -164,7 +163,7 @@ engine::Routine SwapCombination::BombWith(GameSystem_3Match& board, engine::Comp
             SpecialActivation::Explosion(board, *fired, kind);
         }
         SpecialActivation::Destroy(board, live, {partner.get()});
-        AchievementProgress::TieredStep(Achievement::ACHIEVEMENT_ARROW_DESTROYER, 1);
+        AchievementSites::ColourBombPartnerFired();
     }
     Block* bombTile = bomb.get();
     Block* partnerTile = partner.get();
@@ -187,7 +186,7 @@ engine::Routine SwapCombination::TwoBombs(GameSystem_3Match& board, engine::Comp
                                           engine::ComponentRef<Block> second) {
     flash(*first.get());
     flash(*second.get());
-    AchievementProgress::TieredStep(Achievement::ACHIEVEMENT_BULLS_EYE, 2);
+    AchievementSites::ColourBombCombined(SpecialBlock::MATCHED_5);
     const HeldBlocks all = GameSystem_3Match::hold(
         GameSystem_3Match::asBlocks(board.GetAllBlocksOfType(CommonBlock::NONE, false)));
     co_await engine::waitSeconds(kWaitSeconds);

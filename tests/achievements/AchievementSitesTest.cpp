@@ -164,14 +164,20 @@ TEST_F(AchievementSitesTest, EachSiteWritesItsAchievementsWithItsAmounts) {
          {{"ACHIEVEMENT_BULLS_EYE", 1}, {"ACHIEVEMENT_ARROW_DESTROYER", 3}, {"ACHIEVEMENT_COMBO_MASTER", 0}}},
         {"two line tiles swapped",
          {},
-         [] { AchievementSites::SwapCombination(SpecialBlock::MATCHED_4_HOR, SpecialBlock::MATCHED_CROSS); },
+         [] {
+             AchievementSites::LineTilesCombined();
+             AchievementSites::CombinationDone();
+         },
          {{"ACHIEVEMENT_ARROW_DESTROYER", 2},
           {"ACHIEVEMENT_ARROW_DESTROYERi_incr", 2},
           {"ACHIEVEMENT_BULLS_EYE", 0},
           {"ACHIEVEMENT_COMBO_MASTER", 1}}},
         {"two colour bombs swapped",
          {},
-         [] { AchievementSites::SwapCombination(SpecialBlock::MATCHED_5, SpecialBlock::MATCHED_5); },
+         [] {
+             AchievementSites::ColourBombCombined(SpecialBlock::MATCHED_5);
+             AchievementSites::CombinationDone();
+         },
          {{"ACHIEVEMENT_BULLS_EYE", 2},
           {"ACHIEVEMENT_BULLS_EYEiii_incr", 2},
           {"ACHIEVEMENT_ARROW_DESTROYER", 0},
@@ -179,8 +185,11 @@ TEST_F(AchievementSitesTest, EachSiteWritesItsAchievementsWithItsAmounts) {
         {"a colour bomb with a plain tile, then with a line tile",
          {},
          [] {
-             AchievementSites::SwapCombination(SpecialBlock::MATCHED_5, SpecialBlock::NONE);
-             AchievementSites::SwapCombination(SpecialBlock::MATCHED_4_VER, SpecialBlock::MATCHED_5);
+             AchievementSites::ColourBombCombined(SpecialBlock::NONE);
+             AchievementSites::CombinationDone();
+             AchievementSites::ColourBombCombined(SpecialBlock::MATCHED_4_VER);
+             AchievementSites::ColourBombPartnerFired();
+             AchievementSites::CombinationDone();
          },
          {{"ACHIEVEMENT_BULLS_EYE", 2}, {"ACHIEVEMENT_ARROW_DESTROYER", 1}, {"ACHIEVEMENT_COMBO_MASTER", 2}}},
         {"the first weapon bought",
@@ -259,7 +268,10 @@ TEST_F(AchievementSitesTest, EachSiteWritesItsAchievementsWithItsAmounts) {
 }
 
 TEST_F(AchievementSitesTest, CombinationsWriteTheColourBombCountFirstAndTheComboCountLast) {
-    AchievementSites::SwapCombination(SpecialBlock::MATCHED_CROSS, SpecialBlock::MATCHED_5);
+    // A cross tile swapped onto a colour bomb, as the board writes it.
+    AchievementSites::ColourBombCombined(SpecialBlock::MATCHED_CROSS);
+    AchievementSites::ColourBombPartnerFired();
+    AchievementSites::CombinationDone();
     EXPECT_EQ(progressOrder(),
               (std::vector<std::string>{"ACHIEVEMENT_BULLS_EYE", "ACHIEVEMENT_ARROW_DESTROYER",
                                         "ACHIEVEMENT_COMBO_MASTER"}));

@@ -18,6 +18,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/camera.hpp"
 #include "engine/ui/screen_point.hpp"
+#include "engine/ui/ui_input_router.hpp"
 #include "engine/video/canvas.hpp"
 #include "map/MapMissions.hpp"
 
@@ -28,8 +29,12 @@ namespace {
 // dialog's touch area, the briefing's next arrow (its last press is the start), the message box and
 // the one-time invitation's close buttons.
 constexpr std::array kPopupButtons = {"ScreenTouch", "BriefingNext", "OkButton", "CloseButton", "NoButton"};
+// The upgrade pages' close buttons.
+constexpr std::array kPageCloseButtons = {"HeroPageCloseButton", "BusPageCloseButton", "WallPageCloseButton"};
 // Frames a wanted button may stay missing before its intent is dropped.
 constexpr int kIntentPatienceFrames = 240;
+// Drags of the map that may fail to bring a mission button into the open before the run freezes.
+constexpr int kDragsToReach = 20;
 
 double wallNow() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -55,6 +60,18 @@ bool onScreen(engine::Vec2 point) {
     constexpr float kMargin = 24.0f;
     return canvas.x >= kMargin && canvas.y >= kMargin && canvas.x <= engine::kCanvasWidth - kMargin &&
            canvas.y <= engine::kCanvasHeight - kMargin;
+}
+
+// A tap at `at` reaches the button (or a part of it), not something drawn over it.
+bool hitsItself(engine::Engine& engine, const engine::GameObject& button, engine::Vec2 at) {
+    const std::optional<engine::AreaHit> hit = engine::hitClickArea(engine.world(), at);
+    for (const engine::GameObject* object = hit ? hit->object.get() : nullptr; object != nullptr;
+         object = object->parent()) {
+        if (object == &button) {
+            return true;
+        }
+    }
+    return false;
 }
 
 engine::Vec2 canvasCentreOnScreen() {
@@ -230,6 +247,15 @@ bool CampaignPlayer::leavePopups(engine::Engine& engine) {
             return tapWhenSettled(engine, name);
         }
     }
+    // An upgrade page open outside a shopping visit (a tap that reached it by mistake) is shut.
+    if (!trip_ && intents_.empty()) {
+        for (const char* name : kPageCloseButtons) {
+            engine::Vec2 at;
+            if (drawnButton(engine, name, &at) != nullptr) {
+                return tapWhenSettled(engine, name);
+            }
+        }
+    }
     return false;
 }
 
@@ -303,7 +329,13 @@ void CampaignPlayer::onMap(engine::Engine& engine) {
     if (button == nullptr) {
         return;
     }
-    if (!onScreen(at)) {
+    // Off screen, or under the map's fixed buttons or a popup: a player drags the map to bring it
+    // into the open first.
+    if (!onScreen(at) || !hitsItself(engine, *button, at)) {
+        if (++dragsToReach_ > kDragsToReach) {
+            freeze(engine, name + " cannot be brought into the open to be tapped");
+            return;
+        }
         const engine::Vec2 centre = canvasCentreOnScreen();
         engine::Vec2 offset{centre.x - at.x, centre.y - at.y};
         const float limit = centre.y * 0.8f;
@@ -313,6 +345,7 @@ void CampaignPlayer::onMap(engine::Engine& engine) {
         return;
     }
     if (tapWhenSettled(engine, name) && settlingOn_.empty()) {
+        dragsToReach_ = 0;
         missionTapped_ = true;
         ++tries_;
         row_->tries = tries_;
@@ -421,6 +454,9 @@ void CampaignPlayer::finish() {
 }
 
 void CampaignPlayer::freeze(engine::Engine& engine, const std::string& reason) {
+    if (finished_) {
+        return;
+    }
     CampaignFreeze frozen;
     frozen.reason = reason;
     frozen.mission = mission_;

@@ -6,6 +6,7 @@
 
 #include "app/LayoutHelpers.hpp"
 #include "app/MapPopups.hpp"
+#include "app/OnlineViews.hpp"
 #include "core/EnumText.hpp"
 #include "core/PopupsContainer.hpp"
 #include "core/PowerStrikeEnums.hpp"
@@ -278,7 +279,10 @@ void buildBriefingPopup(engine::World& world, PopupsContainer& popups) {
     scroll.setDraggable(false);
     popup.scrollView = &scroll;
 
-    recordsPage(world, page(world, view, popup, 1, SliderPopup::SliderPageType::RECORDS, "briefing_records"));
+    SliderPage& records =
+        page(world, view, popup, 1, SliderPopup::SliderPageType::RECORDS, "briefing_records");
+    recordsPage(world, records);
+    buildBriefingRecords(world, popup, records);
     heroesPage(world, page(world, view, popup, 2, SliderPopup::SliderPageType::HEROES, "briefing_heroes"));
     busPage(world, page(world, view, popup, 3, SliderPopup::SliderPageType::BUS, "briefing_bus"));
     wallPage(world, page(world, view, popup, 4, SliderPopup::SliderPageType::WALL, "briefing_wall"));

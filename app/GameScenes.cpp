@@ -2,8 +2,11 @@
 
 #include "app/BattleScene.hpp"
 #include "app/MapScene.hpp"
+#include "app/OnlineViews.hpp"
 #include "app/ScenePopups.hpp"
 #include "app/UpgradePages.hpp"
+#include "battle/GameEndPopup.hpp"
+#include "core/PopupsContainer.hpp"
 
 #include <string>
 #include <utility>
@@ -128,16 +131,17 @@ void buildMap(engine::World& world) {
     elements._goldLabel = counter(world, ui, "GoldLabel", "icon_gold", 200.0f);
     buildUpgradeButtons(world, ui);
 
-    world.createObject("FacebookHandler").addComponent<FacebookHandler>();
+    auto& social = world.createObject("FacebookHandler").addComponent<FacebookHandler>();
     PopupsContainer& popups = buildSharedPopups(world);
     buildMapPopups(world, popups);
     buildAchievements(world, ui, popups, elements._cashLabel);
+    buildMapOnlineViews(world, ui, popups, social);
     finishMapPopups(world, popups);
 }
 
 void buildBattle(engine::World& world) {
     addRunServices();
-    world.createObject("FacebookHandlerGame").addComponent<FacebookHandlerGame>();
+    auto& social = world.createObject("FacebookHandlerGame").addComponent<FacebookHandlerGame>();
     engine::GameObject& holder = world.createObject("LevelData");
     holder.addComponent<engine::AudioSourceComponent>();
     auto& clips = holder.addComponent<LevelData>();
@@ -189,7 +193,10 @@ void buildBattle(engine::World& world) {
     }
     installBattleVideos();
     buildBattleScene(world);
-    buildBattlePopups(world, buildSharedPopups(world));
+    PopupsContainer& popups = buildSharedPopups(world);
+    buildBattlePopups(world, popups);
+    if (GameEndPopup* end = popups.gameEndPopup.get())
+        buildEndPopupFriends(world, *end, social);
 }
 
 }  // namespace

@@ -124,12 +124,17 @@ void GameEndPopup::Initialise() {
     const bool won = controller->isLevelWon;
     gameWonState(won);
 
+    // A won popup shows the connect notice to a player who is not connected, the friends' list to
+    // one who is.
+    const bool connected = EncryptedPlayerPrefs::GetInt("connect_facebook", 0) == 1;
     if (engine::GameObject* notice = notFBConnected.get()) {
-        // No social client on this platform: a won popup shows the connect notice.
-        notice->setActive(won);
+        notice->setActive(won && !connected);
         if (notice->parent() != nullptr) {
             notice->parent()->setActive(won);
         }
+    }
+    if (engine::GameObject* friends = fbFriendsArea.get()) {
+        friends->setActive(won && connected);
     }
 
     Hero* battleHero = hero.get();

@@ -78,6 +78,8 @@ class GameEndPopup : public engine::Component {
     // The currency icon that holds the kills label.
     engine::ComponentRef<engine::Sprite> killsCurrencyIcon;
     engine::ObjectHandle notFBConnected;
+    // The friends' list with its invite button (the online services fill it).
+    engine::ObjectHandle fbFriendsArea;
     engine::ObjectHandle buttonCashGo;
 
     void show(bool value);

@@ -70,6 +70,9 @@ void SliderPage::update(float) {
             if (engine::GameObject* panel = notConnectedPanel.get()) {
                 panel->setActive(EncryptedPlayerPrefs::GetInt("connect_facebook", 0) != 1);
             }
+            if (recordsRefresh) {
+                recordsRefresh();
+            }
             break;
         case SliderPopup::SliderPageType::HEROES:
             RefreshHeroes();

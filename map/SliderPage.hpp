@@ -6,6 +6,7 @@
 // the zone video service's rewards while it is enabled.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ class SliderPage : public engine::Component {
     engine::ComponentRef<TopGunSlide> topGunSlide;
     // The records page's panel shown while the player is not connected to the social network.
     engine::ObjectHandle notConnectedPanel;
+    // The records page's refresh of its friends' rows (set by the scene's online views).
+    std::function<void()> recordsRefresh;
 
     // A tap on a hero card (the tapped card is the current button's object).
     void OnHeroSlideClick();

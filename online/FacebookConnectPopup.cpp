@@ -2,6 +2,8 @@
 
 #include "core/LevelManager.hpp"
 #include "core/PopupsContainer.hpp"
+#include "engine/core/queries.hpp"
+#include "online/SocialHandler.hpp"
 
 void FacebookConnectPopup::setShow(bool show) {
     shown_ = show;
@@ -18,5 +20,11 @@ void FacebookConnectPopup::RegisterWith(LevelManager& manager) {
 
 void FacebookConnectPopup::OnButtonCloseClick() {
     PopupsContainer::PlayPopupSound(PopupsContainer::PopupSound::POPUP_CLOSE);
+    setShow(false);
+}
+
+void FacebookConnectPopup::OnFacebookConnectClick() {
+    if (FacebookHandler* handler = engine::findComponent<FacebookHandler>(world()))
+        handler->FBLogin();
     setShow(false);
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The one-time invitation to connect a social-network account, reachable as fbConnectPopup of the
-// scene's PopupsContainer. Opening and closing only; the login it offers comes with the online
-// services.
+// scene's PopupsContainer.
 
 #include "core/SceneHolder.hpp"
 
@@ -14,6 +13,8 @@ class FacebookConnectPopup : public SceneHolder {
     void show(bool value) { setShow(value); }
     // The close button: plays the close clip and hides the invitation.
     void OnButtonCloseClick();
+    // The connect button: the scene's social login, then hidden.
+    void OnFacebookConnectClick();
 
     // Registers as the manager's way to show the invitation on the first map visit.
     void RegisterWith(LevelManager& manager) override;

@@ -30,11 +30,12 @@ std::int32_t dataInt(const nlohmann::json& data, const std::string& key) {
 
 }  // namespace
 
-void ReplyHandling::ForgetOtherUsers(const std::string& userId) {
-    if (userId != lastUserId()) {
-        LevelManager::Instance().fbUsersData.clear();
-        lastUserId() = userId;
-    }
+bool ReplyHandling::ForgetOtherUsers(const std::string& userId) {
+    if (userId == lastUserId())
+        return false;
+    LevelManager::Instance().fbUsersData.clear();
+    lastUserId() = userId;
+    return true;
 }
 
 std::vector<std::pair<std::string, FbUser>> ReplyHandling::GetTopPlayers(
@@ -142,6 +143,13 @@ bool ReplyHandling::OnFriendsRecordsReceived(const std::string& response, Scene 
             kills += EncryptedPlayerPrefs::GetInt(hero, 0);
         }
         own.totalKills = static_cast<std::int32_t>(std::min<std::int64_t>(kills, INT32_MAX));
+    } else {
+        // The end popup lists the player by the score of this mission, not of the map's last one.
+        auto [it, added] = manager.fbUsersData.try_emplace(userId);
+        it->second.fbId = userId;
+        if (added)
+            it->second.fbName = reply.username;
+        it->second.currentMissionScore = EncryptedPlayerPrefs::GetInt(scoreKey, 0);
     }
     for (const FriendEntry& entry : reply.friends) {
         auto [it, added] = manager.fbUsersData.try_emplace(entry.id);

@@ -37,8 +37,9 @@ class ReplyHandling {
     static std::vector<std::pair<std::string, FbUser>> GetTopPlayers(
         const std::map<std::string, FbUser>& users);
 
-    // Forgets the friends' table when the current user changes (or logs out).
-    static void ForgetOtherUsers(const std::string& userId);
+    // Forgets the friends' table when the current user changes (or logs out, with an empty id);
+    // true when it did.
+    static bool ForgetOtherUsers(const std::string& userId);
 
   private:
     static void Fail(BackupReply::Outcome outcome, Scene scene, bool records, bool hideLoader);

@@ -11,13 +11,21 @@
 #include "engine/net/http_client.hpp"
 #include "engine/ui/picture_header.hpp"
 #include "online/FBUtils.hpp"
+#include "online/GameEndFriendsList.hpp"
 #include "online/OnlineMessages.hpp"
+#include "online/RecordsPopup.hpp"
+#include "online/RecordsSlide.hpp"
 
 namespace {
 
 constexpr const char* kFriendsQuery = "/me?fields=id,friends.limit(100).fields(id)";
 constexpr std::size_t kMaxAvatarBytes = 512u << 10;
 constexpr int kMaxAvatarSide = 512;
+
+RecordsPopup* RecordsPopupOfScene() {
+    PopupsContainer* popups = LevelManager::Instance().popupContainer.get();
+    return popups != nullptr ? popups->recordsPopup.get() : nullptr;
+}
 
 engine::Routine after(float seconds, std::function<void()> then) {
     co_await engine::waitSeconds(seconds);
@@ -125,7 +133,7 @@ void SocialHandler::OnLoggedIn() {
         return;
     if (EncryptedPlayerPrefs::GetInt("connect_facebook", 0) == 0)
         EncryptedPlayerPrefs::SetInt("connect_facebook", 1);
-    ReplyHandling::ForgetOtherUsers(token->userId);
+    ForgetOtherUsers(token->userId);
     if (isInviting)
         InviteFriends();
     if (PostsScore()) {
@@ -229,6 +237,39 @@ void SocialHandler::OnHideUnity(bool isGameShown) {
     LM().speed = isGameShown ? 1.0f : 0.0f;
 }
 
+void SocialHandler::ShowOwnAvatar(const engine::Picture& picture) {
+    if (views.ownMarkerAvatar)
+        views.ownMarkerAvatar(picture);
+}
+
+void SocialHandler::ShowFriendAvatar(const std::string& userId, const engine::Picture& picture) {
+    if (views.markerAvatar)
+        views.markerAvatar(userId, picture);
+}
+
+void SocialHandler::ForgetOtherUsers(const std::string& userId) {
+    if (ReplyHandling::ForgetOtherUsers(userId) && views.clearMarkers)
+        views.clearMarkers();
+}
+
+void SocialHandler::LogOut() {
+    client().LogOut();
+    ReplyHandling::ForgetOtherUsers("");
+    if (views.clearMarkers)
+        views.clearMarkers();
+}
+
+std::vector<std::pair<std::string, FbUser>> SocialHandler::Ranked() {
+    return ReplyHandling::GetTopPlayers(LevelManager::Instance().fbUsersData);
+}
+
+void SocialHandler::FirstTimeInvite() {
+    if (PlayerPrefs::GetInt("fb_invite_shown", 0) == 0) {
+        PlayerPrefs::SetInt("fb_invite_shown", 1);
+        InviteFriends();
+    }
+}
+
 void SocialHandler::FetchFriendAvatars() {
     for (const auto& [id, user] : LM().fbUsersData) {
         if (user.fbTexture || !FBUtils::IsUsableUserId(id))
@@ -238,38 +279,95 @@ void SocialHandler::FetchFriendAvatars() {
             if (!picture)
                 return;  // no retry: the next reply asks again
             auto found = LM().fbUsersData.find(userId);
-            if (found != LM().fbUsersData.end())
-                found->second.fbTexture = picture;
+            if (found == LM().fbUsersData.end())
+                return;  // forgotten meanwhile (a logout or another user)
+            found->second.fbTexture = picture;
             ShowFriendAvatar(userId, picture);
         });
     }
 }
 
-void SocialHandler::OnResponseReceived(const std::string& response) {
-    if (!ReplyHandling::OnResponseReceived(response, scene_, requestMission_, Views()))
-        return;
-    FetchFriendAvatars();
-    if (PlayerPrefs::GetInt("fb_invite_shown", 0) == 0) {
-        PlayerPrefs::SetInt("fb_invite_shown", 1);
-        InviteFriends();
+namespace {
+
+// The markers a map reply moves: the player's on `ownScore`, each friend's on its furthest mission.
+FriendsViews::Markers markersOf(const BackupReply& reply, const std::string& ownId, std::int32_t ownScore,
+                                bool centre) {
+    FriendsViews::Markers markers;
+    markers.ownId = ownId;
+    markers.ownScore = std::max(1, ownScore);
+    markers.centreOnOwn = centre;
+    for (const FriendEntry& entry : reply.friends) {
+        markers.friends.emplace_back(entry.id, std::max(1, entry.lastLevelPointer));
     }
+    return markers;
 }
 
-void SocialHandler::OnFriendsRecordsReceived(const std::string& response) {
-    if (ReplyHandling::OnFriendsRecordsReceived(response, scene_, requestMission_, Views()))
-        FetchFriendAvatars();
+std::int32_t dataPointer(const nlohmann::json& data) {
+    auto found = data.find("lastLevelPointer");
+    return found == data.end() ? 1 : FBUtils::ReadNumber(*found).value_or(1);
+}
+
+}  // namespace
+
+void SocialHandler::OnResponseReceived(const std::string& response, std::int32_t mission) {
+    const std::optional<engine::AccessToken> token = client().CurrentAccessToken();
+    const std::string ownId = token ? token->userId : std::string();
+    ReplyHandling::Views hooks;
+    hooks.friendsUpdated = [&](const BackupReply& reply) {
+        if (scene_ != ReplyHandling::Scene::Map || !views.placeMarkers)
+            return;
+        const bool restoring = reply.type == "load" || reply.type == "new";
+        const std::int32_t own =
+            restoring ? dataPointer(reply.data) : EncryptedPlayerPrefs::GetInt("lastLevelPointer", 1);
+        views.placeMarkers(markersOf(reply, ownId, own, reply.type == "load"));
+    };
+    if (!ReplyHandling::OnResponseReceived(response, scene_, mission, hooks)) {
+        FailTail(false);
+        return;
+    }
+    FetchFriendAvatars();
+    BackupTail();
+}
+
+void SocialHandler::OnFriendsRecordsReceived(const std::string& response, std::int32_t mission) {
+    const std::optional<engine::AccessToken> token = client().CurrentAccessToken();
+    const std::string ownId = token ? token->userId : std::string();
+    ReplyHandling::Views hooks;
+    hooks.friendsUpdated = [&](const BackupReply& reply) {
+        if (scene_ != ReplyHandling::Scene::Map || !views.placeMarkers)
+            return;
+        views.placeMarkers(
+            markersOf(reply, ownId, EncryptedPlayerPrefs::GetInt("lastLevelPointer", 1), false));
+        auto own = LM().fbUsersData.find(ownId);
+        if (own != LM().fbUsersData.end() && own->second.fbTexture)
+            ShowOwnAvatar(own->second.fbTexture);
+    };
+    if (!ReplyHandling::OnFriendsRecordsReceived(response, scene_, mission, hooks)) {
+        FailTail(true);
+        return;
+    }
+    FetchFriendAvatars();
+    RecordsTail();
+}
+
+std::function<void(const std::string&)> SocialHandler::BackupCallback() {
+    const std::int32_t mission = LM().currentLevel;
+    return [self = engine::ComponentRef<SocialHandler>(this), mission](const std::string& reply) {
+        if (self)
+            self->OnResponseReceived(reply, mission);
+    };
+}
+
+std::function<void(const std::string&)> SocialHandler::RecordsCallback(std::int32_t mission) {
+    return [self = engine::ComponentRef<SocialHandler>(this), mission](const std::string& reply) {
+        if (self)
+            self->OnFriendsRecordsReceived(reply, mission);
+    };
 }
 
 void FacebookHandler::StartExchange() {
     LevelManager& manager = LM();
-    requestMission_ = manager.currentLevel;
-    const engine::ComponentRef<SocialHandler> self(this);
-    startRoutine("SavePlayerData", manager.SavePlayerData(
-                                       [self](const std::string& reply) {
-                                           if (self)
-                                               self->OnResponseReceived(reply);
-                                       },
-                                       !manager.fbInit, true));
+    startRoutine("SavePlayerData", manager.SavePlayerData(BackupCallback(), !manager.fbInit, true));
 }
 
 void FacebookHandler::LoginFailed() {
@@ -285,35 +383,58 @@ void FacebookHandler::OnRecordsButtonClick() {
     if (EncryptedPlayerPrefs::GetInt("connect_facebook", 0) == 1 && LM().hasInternet) {
         OnlineMessages::SetLoader(true, "getting_fb_data");
         recordsPopupOpening = true;
-        requestMission_ = LM().currentLevel;
-        const engine::ComponentRef<SocialHandler> self(this);
-        startRoutine("GetFriendsRecords", LM().GetFriendsRecords(
-                                              [self](const std::string& reply) {
-                                                  if (self)
-                                                      self->OnFriendsRecordsReceived(reply);
-                                              },
-                                              false));
+        startRoutine("GetFriendsRecords", LM().GetFriendsRecords(RecordsCallback(LM().currentLevel), false));
+    } else if (RecordsPopup* popup = RecordsPopupOfScene()) {
+        popup->show(true);
     }
 }
 
 void FacebookHandler::OnSliderPopupOpen() {
     if (EncryptedPlayerPrefs::GetInt("connect_facebook", 0) != 1 || !LM().hasInternet)
         return;
-    requestMission_ = LM().currentLevel;
-    const engine::ComponentRef<SocialHandler> self(this);
-    startRoutine("GetFriendsRecords", LM().GetFriendsRecords(
-                                          [self](const std::string& reply) {
-                                              if (self)
-                                                  self->OnFriendsRecordsReceived(reply);
-                                          },
-                                          true));
+    startRoutine("GetFriendsRecords", LM().GetFriendsRecords(RecordsCallback(LM().currentLevel), true));
 }
 
-void FacebookHandler::OnFriendsRecordsReceived(const std::string& response) {
-    SocialHandler::OnFriendsRecordsReceived(response);
+void FacebookHandler::updateFriendsUI(bool reInit) {
+    if (RecordsSlide* slide = rs.get())
+        slide->updateFriendsUI(Ranked(), reInit);
+}
+
+void FacebookHandler::ShowFriendAvatar(const std::string& userId, const engine::Picture& picture) {
+    SocialHandler::ShowFriendAvatar(userId, picture);
+    if (RecordsSlide* slide = rs.get())
+        slide->ShowAvatar(userId, picture);
+}
+
+void FacebookHandler::BackupTail() {
+    if (views.refreshStore)
+        views.refreshStore();
+    OnlineMessages::SetLoader(false);
+    if (PopupsContainer::Current(world()) == PopupsContainer::PopupType::RECORDS_POPUP) {
+        if (RecordsPopup* popup = RecordsPopupOfScene())
+            popup->initRecordsPopup = false;
+    }
+    FirstTimeInvite();
+    updateFriendsUI(true);
+}
+
+void FacebookHandler::RecordsTail() {
     if (recordsPopupOpening) {
         OnlineMessages::SetLoader(false);
+        if (RecordsPopup* popup = RecordsPopupOfScene())
+            popup->show(true);
         recordsPopupOpening = false;
+    } else {
+        updateFriendsUI(false);
+    }
+}
+
+void FacebookHandler::FailTail(bool records) {
+    if (records)
+        recordsPopupOpening = false;
+    if (RecordsSlide* slide = rs.get(); slide != nullptr && slide->gameObject().activeInHierarchy()) {
+        if (engine::Sprite* loader = slide->loader.get())
+            loader->gameObject().setActive(false);
     }
 }
 
@@ -324,22 +445,33 @@ void FacebookHandlerGame::OnFBConnectClick() {
 
 void FacebookHandlerGame::StartExchange() {
     LevelManager& manager = LM();
-    requestMission_ = manager.currentLevel;
-    const engine::ComponentRef<SocialHandler> self(this);
     if (isManualConnect) {
-        startRoutine("SavePlayerData", manager.SavePlayerData(
-                                           [self](const std::string& reply) {
-                                               if (self)
-                                                   self->OnResponseReceived(reply);
-                                           },
-                                           true, true));
+        startRoutine("SavePlayerData", manager.SavePlayerData(BackupCallback(), true, true));
     } else {
-        startRoutine("GetFriendsRecords", manager.GetFriendsRecords(
-                                              [self](const std::string& reply) {
-                                                  if (self)
-                                                      self->OnFriendsRecordsReceived(reply);
-                                              },
-                                              true));
+        startRoutine("GetFriendsRecords",
+                     manager.GetFriendsRecords(RecordsCallback(manager.currentLevel), true));
     }
     isManualConnect = false;
+}
+
+void FacebookHandlerGame::updateFriendsUI() {
+    if (GameEndFriendsList* list = gep.get())
+        list->updateFriendsUI(Ranked());
+}
+
+void FacebookHandlerGame::ShowFriendAvatar(const std::string& userId, const engine::Picture& picture) {
+    if (GameEndFriendsList* list = gep.get())
+        list->ShowAvatar(userId, picture);
+}
+
+void FacebookHandlerGame::BackupTail() {
+    OnlineMessages::SetLoader(false);
+    FirstTimeInvite();
+    if (views.refreshEndPopup)
+        views.refreshEndPopup();
+    updateFriendsUI();
+}
+
+void FacebookHandlerGame::RecordsTail() {
+    updateFriendsUI();
 }

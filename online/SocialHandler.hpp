@@ -9,15 +9,37 @@
 // component: a callback that arrives after it is gone does nothing.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/social/social_client.hpp"
 #include "engine/ui/picture_textures.hpp"
 #include "online/ReplyHandling.hpp"
 
+class GameEndFriendsList;
 class LevelManager;
+class RecordsSlide;
+
+// What a scene shows of the friends' data outside the online views (the map's markers and mission
+// buttons, the rewards popup, the end popup); set by the scene's assembly, unset ones do nothing.
+struct FriendsViews {
+    struct Markers {
+        std::string ownId;
+        std::int32_t ownScore = 1;
+        std::vector<std::pair<std::string, std::int32_t>> friends;  // id, mission of the marker
+        bool centreOnOwn = false;                                   // after a "load"
+    };
+    std::function<void(const Markers&)> placeMarkers;
+    std::function<void(const std::string& userId, const engine::Picture&)> markerAvatar;
+    std::function<void(const engine::Picture&)> ownMarkerAvatar;
+    std::function<void()> clearMarkers;
+    std::function<void()> refreshStore;
+    std::function<void()> refreshEndPopup;
+};
 
 class SocialHandler : public engine::Component {
   public:
@@ -25,6 +47,7 @@ class SocialHandler : public engine::Component {
     static constexpr float retryDelaySeconds = 1.0f;
 
     bool isInviting = false;
+    FriendsViews views;
 
     void SetInit();
     void FBLogin();
@@ -35,8 +58,11 @@ class SocialHandler : public engine::Component {
     // The picture of a graph picture path, handed to `callback` (none when it fails).
     void LoadPictureAPI(const std::string& path, std::function<void(engine::Picture)> callback);
 
-    virtual void OnResponseReceived(const std::string& response);
-    virtual void OnFriendsRecordsReceived(const std::string& response);
+    // The replies of exchanges asked for `mission` ("missionScore" + it is read).
+    virtual void OnResponseReceived(const std::string& response, std::int32_t mission);
+    virtual void OnFriendsRecordsReceived(const std::string& response, std::int32_t mission);
+    // The settings' disconnect: the client logs out; the friends' table and markers are forgotten.
+    void LogOut();
 
   protected:
     explicit SocialHandler(ReplyHandling::Scene scene) : scene_(scene) {}
@@ -49,13 +75,24 @@ class SocialHandler : public engine::Component {
     virtual void StartExchange() = 0;
     virtual void LoginFailed() {}
     virtual bool PostsScore() const { return false; }
-    virtual void ShowOwnAvatar(const engine::Picture&) {}
+    virtual void ShowOwnAvatar(const engine::Picture& picture);
     // Where a friend's avatar shows once it has arrived (markers, rows).
-    virtual void ShowFriendAvatar(const std::string&, const engine::Picture&) {}
-    virtual ReplyHandling::Views Views() { return {}; }
+    virtual void ShowFriendAvatar(const std::string& userId, const engine::Picture& picture);
+    // The tails of sound replies and the extra steps of failed ones.
+    virtual void BackupTail() {}
+    virtual void RecordsTail() {}
+    virtual void FailTail(bool records) {}
+    // The mission and the reply callback of an exchange started now.
+    std::function<void(const std::string&)> BackupCallback();
+    std::function<void(const std::string&)> RecordsCallback(std::int32_t mission);
+    // The friends' table ranked for the views.
+    static std::vector<std::pair<std::string, FbUser>> Ranked();
+    // Forgets the friends' table (and the markers) when the user is not the last one.
+    void ForgetOtherUsers(const std::string& userId);
+    void FirstTimeInvite();
 
   private:
-    // Asks for the picture of every known user without one (the own entry included).
+    // Asks for the picture of every known user without one.
     void FetchFriendAvatars();
     void LoginCallback(const engine::LoginResult& result);
     void AskGraph(int attempt);
@@ -67,10 +104,6 @@ class SocialHandler : public engine::Component {
     std::function<void(const Arg&)> guarded(F f);
 
     ReplyHandling::Scene scene_;
-
-  protected:
-    // The mission of the exchange under way ("missionScore" + it is read from the reply).
-    std::int32_t requestMission_ = 1;
 };
 
 // The map scene's handler: backup upload after each graph reply (the saving overlay for the first of
@@ -79,15 +112,21 @@ class FacebookHandler : public SocialHandler {
   public:
     FacebookHandler() : SocialHandler(ReplyHandling::Scene::Map) {}
     bool recordsPopupOpening = false;
+    engine::ComponentRef<RecordsSlide> rs;
 
     void OnRecordsButtonClick();
     void OnSliderPopupOpen();
-    void OnFriendsRecordsReceived(const std::string& response) override;
+    // The ranking to the briefing's records page (with `reInit` it only refreshes the briefing).
+    void updateFriendsUI(bool reInit);
 
   protected:
     void StartExchange() override;
     void LoginFailed() override;
     bool PostsScore() const override { return true; }
+    void ShowFriendAvatar(const std::string& userId, const engine::Picture& picture) override;
+    void BackupTail() override;
+    void RecordsTail() override;
+    void FailTail(bool records) override;
 };
 
 // The battle scene's handler: friends' records of the mission, or the backup upload after a connect
@@ -96,9 +135,16 @@ class FacebookHandlerGame : public SocialHandler {
   public:
     FacebookHandlerGame() : SocialHandler(ReplyHandling::Scene::Battle) {}
     bool isManualConnect = false;
+    // The end popup's friends' area.
+    engine::ComponentRef<GameEndFriendsList> gep;
 
     void OnFBConnectClick();
+    // The ranking to the end popup's friends' area.
+    void updateFriendsUI();
 
   protected:
     void StartExchange() override;
+    void ShowFriendAvatar(const std::string& userId, const engine::Picture& picture) override;
+    void BackupTail() override;
+    void RecordsTail() override;
 };

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -19,13 +20,37 @@
 #include "core/EncryptedPlayerPrefs.hpp"
 #include "core/LevelManager.hpp"
 #include "engine/harness/scenario.hpp"
+#include "engine/net/reachability_probe.hpp"
 #include "engine/social/social_client.hpp"
 #include "engine/storage/memory_preference_store.hpp"
+#include "engine/video/image.hpp"
 #include "tests/support/GameRunFixture.hpp"
 #include "tests/support/RunState.hpp"
 #include "tests/support/TestBackend.hpp"
 
 namespace online_test {
+
+// The bytes of a PNG of one colour.
+inline std::string pngBytes(int width, int height) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("pd-online-" + std::to_string(::getpid()) + "-" + std::to_string(width) + ".png");
+    EXPECT_TRUE(engine::writePng(file.string(), engine::RgbaImage(width, height, {30, 160, 220, 255})));
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    std::filesystem::remove(file);
+    return bytes.str();
+}
+
+// A connectivity probe that always reaches its address (no socket is opened).
+class ReachedProbe : public engine::ReachabilityProbe {
+  public:
+    engine::ProbeStatus start(const std::string&, int) override {
+        return {engine::ProbeState::Reached, 1.0f, ""};
+    }
+    engine::ProbeStatus poll() override { return {engine::ProbeState::Reached, 1.0f, ""}; }
+    void cancel() override {}
+};
 
 inline const std::string kUserId = "1001";
 inline const std::string kToken = "tok-1001-very-secret";

@@ -241,6 +241,10 @@ TEXTS = {
     "end_level_up": "Level up",
     "end_total": "Total",
     "end_score": "Score",
+    "records_mission": "Mission",
+    "records_chain": "Chain",
+    "records_damage": "Damage",
+    "records_survival": "Survival",
     "end_connect_hint": "Connect Facebook to compare records with your friends.",
 }
 

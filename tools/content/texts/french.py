@@ -241,6 +241,10 @@ TEXTS = {
     "end_level_up": "Niveau supérieur",
     "end_total": "Total",
     "end_score": "Score",
+    "records_mission": "Niveau",
+    "records_chain": "Chaîne",
+    "records_damage": "Dégâts",
+    "records_survival": "Survie",
     "end_connect_hint": "Connecte Facebook pour comparer tes records avec tes amis.",
 }
 

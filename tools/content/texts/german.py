@@ -241,6 +241,10 @@ TEXTS = {
     "end_level_up": "Aufstieg",
     "end_total": "Gesamt",
     "end_score": "Punkte",
+    "records_mission": "Einsatz",
+    "records_chain": "Kette",
+    "records_damage": "Schaden",
+    "records_survival": "Überleben",
     "end_connect_hint": "Verbinde Facebook, um deine Rekorde mit Freunden zu vergleichen.",
 }
 

@@ -241,6 +241,10 @@ TEXTS = {
     "end_level_up": "Salita di grado",
     "end_total": "Totale",
     "end_score": "Punteggio",
+    "records_mission": "Missione",
+    "records_chain": "Catena",
+    "records_damage": "Danni",
+    "records_survival": "Sopravvivenza",
     "end_connect_hint": "Collega Facebook per confrontare i tuoi record con gli amici.",
 }
 

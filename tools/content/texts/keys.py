@@ -123,6 +123,10 @@ SCENE_KEYS = [
     ("end_level_up", "", "end popup caption of the level-up gold"),
     ("end_total", "", "end popup caption of the totals"),
     ("end_score", "", "end popup caption of the mission score"),
+    ("records_mission", "", "records popup tab: furthest mission"),
+    ("records_chain", "", "records popup tab: longest chain"),
+    ("records_damage", "", "records popup tab: highest damage"),
+    ("records_survival", "", "records popup tab: survival record"),
     ("end_connect_hint", "", "end popup text while not connected to the social network"),
 ]
 

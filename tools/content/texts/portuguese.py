@@ -241,6 +241,10 @@ TEXTS = {
     "end_level_up": "Subiu de posto",
     "end_total": "Total",
     "end_score": "Pontuação",
+    "records_mission": "Missão",
+    "records_chain": "Corrente",
+    "records_damage": "Dano",
+    "records_survival": "Sobrevivência",
     "end_connect_hint": "Conecte o Facebook para comparar recordes com seus amigos.",
 }
 

@@ -241,6 +241,10 @@ TEXTS = {
     "end_level_up": "Новый ранг",
     "end_total": "Итого",
     "end_score": "Очки",
+    "records_mission": "Миссия",
+    "records_chain": "Цепь",
+    "records_damage": "Урон",
+    "records_survival": "Выживание",
     "end_connect_hint": "Войди в Facebook, чтобы сравнивать рекорды с друзьями.",
 }
 

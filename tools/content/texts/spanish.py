@@ -241,6 +241,10 @@ TEXTS = {
     "end_level_up": "Subida de rango",
     "end_total": "Total",
     "end_score": "Puntuación",
+    "records_mission": "Misión",
+    "records_chain": "Cadena",
+    "records_damage": "Daño",
+    "records_survival": "Supervivencia",
     "end_connect_hint": "Conecta Facebook para comparar récords con tus amigos.",
 }
 

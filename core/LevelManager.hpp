@@ -130,6 +130,8 @@ class LevelManager : public engine::Component {
     std::string levelHint;
     std::string language = "English";
     std::map<std::string, FbUser> fbUsersData;
+    // The social user whose friends fbUsersData holds; empty before the first login of the run.
+    std::string fbUsersOwner;
     std::array<std::string, 16> hintsArray{"hint1",  "hint2",  "hint3",  "hint4",  "hint5",  "hint6",
                                            "hint7",  "hint8",  "hint9",  "hint10", "hint11", "hint12",
                                            "hint13", "hint14", "hint15", "hint16"};

@@ -16,11 +16,6 @@ std::string currentUserId() {
     return token ? token->userId : std::string();
 }
 
-std::string& lastUserId() {
-    static std::string id;
-    return id;
-}
-
 std::int32_t dataInt(const nlohmann::json& data, const std::string& key) {
     auto found = data.find(key);
     if (found == data.end())
@@ -31,10 +26,14 @@ std::int32_t dataInt(const nlohmann::json& data, const std::string& key) {
 }  // namespace
 
 bool ReplyHandling::ForgetOtherUsers(const std::string& userId) {
-    if (userId == lastUserId())
+    LevelManager& manager = LevelManager::Instance();
+    if (userId == manager.fbUsersOwner)
         return false;
-    LevelManager::Instance().fbUsersData.clear();
-    lastUserId() = userId;
+    const bool owned = !manager.fbUsersOwner.empty() || userId.empty();
+    manager.fbUsersOwner = userId;
+    if (!owned)
+        return false;  // the first user of the run: what the table holds is theirs
+    manager.fbUsersData.clear();
     return true;
 }
 

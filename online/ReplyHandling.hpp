@@ -37,8 +37,8 @@ class ReplyHandling {
     static std::vector<std::pair<std::string, FbUser>> GetTopPlayers(
         const std::map<std::string, FbUser>& users);
 
-    // Forgets the friends' table when the current user changes (or logs out, with an empty id);
-    // true when it did.
+    // Forgets the friends' table when the current user is not the one it belongs to (the first user
+    // of the run takes it as it is); true when it did.
     static bool ForgetOtherUsers(const std::string& userId);
 
   private:

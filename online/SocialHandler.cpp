@@ -254,7 +254,8 @@ void SocialHandler::ForgetOtherUsers(const std::string& userId) {
 
 void SocialHandler::LogOut() {
     client().LogOut();
-    ReplyHandling::ForgetOtherUsers("");
+    LM().fbUsersData.clear();
+    LM().fbUsersOwner.clear();
     if (views.clearMarkers)
         views.clearMarkers();
 }
@@ -380,7 +381,9 @@ void FacebookHandler::LoginFailed() {
 
 void FacebookHandler::OnRecordsButtonClick() {
     PopupsContainer::PlayMapButtonClick();
-    if (EncryptedPlayerPrefs::GetInt("connect_facebook", 0) == 1 && LM().hasInternet) {
+    // Without a current login the player counts as not connected: the popup shows what is stored.
+    if (EncryptedPlayerPrefs::GetInt("connect_facebook", 0) == 1 && LM().hasInternet &&
+        client().CurrentAccessToken()) {
         OnlineMessages::SetLoader(true, "getting_fb_data");
         recordsPopupOpening = true;
         startRoutine("GetFriendsRecords", LM().GetFriendsRecords(RecordsCallback(LM().currentLevel), false));
@@ -390,8 +393,10 @@ void FacebookHandler::OnRecordsButtonClick() {
 }
 
 void FacebookHandler::OnSliderPopupOpen() {
-    if (EncryptedPlayerPrefs::GetInt("connect_facebook", 0) != 1 || !LM().hasInternet)
+    if (EncryptedPlayerPrefs::GetInt("connect_facebook", 0) != 1 || !LM().hasInternet ||
+        !client().CurrentAccessToken()) {
         return;
+    }
     startRoutine("GetFriendsRecords", LM().GetFriendsRecords(RecordsCallback(LM().currentLevel), true));
 }
 

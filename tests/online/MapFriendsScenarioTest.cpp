@@ -16,6 +16,7 @@
 #include "map/MapMissions.hpp"
 #include "map/MissionButton.hpp"
 #include "map/Pointer.hpp"
+#include "map/StorePopup.hpp"
 #include "online/PlayerBackup.hpp"
 #include "online/RecordsPopup.hpp"
 #include "tests/online/OnlineRun.hpp"
@@ -146,6 +147,16 @@ TEST_F(MapFriendsScenarioTest, AConnectedPlayerGetsTheBackupFriendsMarkersAndThe
     }
     EXPECT_FALSE(records().fbConnectButton->activeSelf());
     EXPECT_TRUE(records().fbInviteButton->activeSelf());
+
+    // The settings' disconnect forgets the friends and takes their markers off the map.
+    ASSERT_TRUE(StorePopup::LogoutHook);
+    StorePopup::LogoutHook(scenario.world());
+    scenario.runFrames(1);
+    EXPECT_FALSE(social->IsLoggedIn());
+    EXPECT_TRUE(LevelManager::Instance().fbUsersData.empty());
+    EXPECT_EQ(missions().pointers.size(), 1u);
+    EXPECT_EQ(engine::findComponents<Pointer>(scenario.world(), engine::Inactive::Include).size(),
+              2u);  // own, survival
 }
 
 }  // namespace

@@ -233,14 +233,20 @@ void buildMapOnlineViews(engine::World& world, engine::GameObject& mapUi, Popups
                 store->initStorePopup = false;
         }
     };
-    StorePopup::ConnectHook = [](engine::World& scene) {
-        if (FacebookHandler* live = engine::findComponent<FacebookHandler>(scene))
-            live->FBLogin();
-    };
-    StorePopup::LogoutHook = [](engine::World& scene) {
-        if (FacebookHandler* live = engine::findComponent<FacebookHandler>(scene))
-            live->LogOut();
-    };
+    // The settings' entries reach the social component of the scene they are clicked in; a hook
+    // already installed (the first map's, or a test's) stays.
+    if (!StorePopup::ConnectHook) {
+        StorePopup::ConnectHook = [](engine::World& scene) {
+            if (FacebookHandler* live = engine::findComponent<FacebookHandler>(scene))
+                live->FBLogin();
+        };
+    }
+    if (!StorePopup::LogoutHook) {
+        StorePopup::LogoutHook = [](engine::World& scene) {
+            if (FacebookHandler* live = engine::findComponent<FacebookHandler>(scene))
+                live->LogOut();
+        };
+    }
 }
 
 void buildBriefingRecords(engine::World& world, SliderPopup& briefing, SliderPage& page) {

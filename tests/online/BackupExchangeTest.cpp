@@ -234,5 +234,28 @@ TEST_F(BackupExchangeTest, SoundRepliesRestoreGrantTheBonusAndFillTheFriendsTabl
     EXPECT_EQ(users.at(kUserId).fbName, "Ann Player");
 }
 
+class BackupOverTlsTest : public BackupExchangeTest {
+  protected:
+    bool tls() const override { return true; }
+};
+
+TEST_F(BackupOverTlsTest, TheBackendIsTrustedThroughTheCaFile) {
+    EXPECT_NE(backup(false), "error");
+    EXPECT_EQ(backend->lastRejection(), "");
+}
+
+class BackupUntrustedTlsTest : public BackupOverTlsTest {
+  protected:
+    void customize(nlohmann::json& settings) override {
+        BackupOverTlsTest::customize(settings);
+        settings["net"].erase("caFile");
+    }
+};
+
+TEST_F(BackupUntrustedTlsTest, AnUntrustedCertificateIsAnError) {
+    EXPECT_EQ(backup(false), "error");
+    EXPECT_EQ(backend->requestCount("/fbuserdata_android"), 0u);
+}
+
 }  // namespace
 }  // namespace online_test

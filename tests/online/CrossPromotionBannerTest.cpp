@@ -80,6 +80,18 @@ TEST_F(CrossPromotionBannerTest, TheFirstOtherGameShowsFiveSecondsAfterItsPictur
     EXPECT_EQ(links->links(), std::vector<std::string>{"https://store.example.invalid/zomb?ref=banner"});
 }
 
+TEST_F(CrossPromotionBannerTest, ASceneChangeBeforeTheShowEndsTheBanner) {
+    backend->setCatalog(catalog("ok.png"));
+    scenario.startScene("_map");
+    ASSERT_TRUE(runUntil([&] { return popup() != nullptr && popup()->baner && popup()->baner->picture(); }));
+    scenario.runSeconds(2.0f);
+    scenario.startScene("_map");
+    scenario.runSeconds(4.0f);
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_FALSE(popup()->shown());
+    EXPECT_EQ(backend->requestCount("/get/baner.json"), 1u);  // once a run
+}
+
 TEST_F(CrossPromotionBannerTest, BadCatalogsAndBadPicturesShowNothing) {
     const std::string cases[] = {
         catalog("broken.png"),

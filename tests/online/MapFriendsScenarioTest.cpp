@@ -10,6 +10,7 @@
 #include "core/EncryptedPlayerPrefs.hpp"
 #include "core/InternetChecker.hpp"
 #include "core/LevelManager.hpp"
+#include "core/LoadingPopup.hpp"
 #include "core/PlayerPrefs.hpp"
 #include "core/PopupsContainer.hpp"
 #include "engine/core/queries.hpp"
@@ -147,6 +148,14 @@ TEST_F(MapFriendsScenarioTest, AConnectedPlayerGetsTheBackupFriendsMarkersAndThe
     }
     EXPECT_FALSE(records().fbConnectButton->activeSelf());
     EXPECT_TRUE(records().fbInviteButton->activeSelf());
+
+    // The next map load uploads again without the overlay and puts the friends' markers back.
+    scenario.startScene("_map");
+    scenario.runSeconds(1.0f);
+    EXPECT_FALSE(LevelManager::Instance().popupContainer->loadingPopup->gameObject().activeSelf());
+    ASSERT_TRUE(
+        runUntil([&] { return backend->requestCount("/fbuserdata_android") == 2 && marker("2002"); }));
+    EXPECT_TRUE(hasAvatar(marker("2002")));  // the picture is known: no new request
 
     // The settings' disconnect forgets the friends and takes their markers off the map.
     ASSERT_TRUE(StorePopup::LogoutHook);

@@ -8,10 +8,15 @@
 
 #include "core/EncryptedPlayerPrefs.hpp"
 #include "core/LevelManager.hpp"
+#include "core/LoadingPopup.hpp"
+#include "core/MessagePopup.hpp"
 #include "core/PlayerPrefs.hpp"
+#include "core/PopupsContainer.hpp"
 #include "engine/log/capturing_log_sink.hpp"
+#include "engine/ui/label.hpp"
 #include "engine/video/image.hpp"
 #include "online/PlayerBackup.hpp"
+#include "online/SocialHandler.hpp"
 #include "tests/online/OnlineRun.hpp"
 
 namespace online_test {
@@ -124,6 +129,67 @@ TEST_F(SocialLoginTest, TheFriendsQueryIsRetriedAtMostThreeTimesASecondApart) {
     flaky->friendQueries = 0;
     scenario.startScene("_map");  // fbInit is still false: a new set-up is not needed, only activation
     EXPECT_EQ(backend->requestCount("/fbuserdata_android"), 0u);
+}
+
+// The local account whose own picture path fails and whose friends' picture replies carry no
+// address.
+class PicturelessClient : public engine::LocalSocialClient {
+  public:
+    using LocalSocialClient::LocalSocialClient;
+    int pictureQueries = 0;
+
+  protected:
+    engine::GraphResult answerGraph(const std::string& path, engine::GraphMethod method) override {
+        if (path.find("/picture") == std::string::npos)
+            return LocalSocialClient::answerGraph(path, method);
+        ++pictureQueries;
+        if (path.rfind("/me/", 0) == 0)
+            return {"no such picture", {}};
+        return {"", R"({"data":{"is_silhouette":true}})"};
+    }
+};
+
+TEST_F(SocialLoginTest, PicturePathFailuresLeaveNoAvatarAndAreNotRepeated) {
+    engine::LocalSocialClient::Account account;
+    account.userId = kUserId;
+    account.name = "Ann Player";
+    account.friends = {{"2002", "Bo Friend"}};
+    account.pictureBase = backend->baseUrl() + "/pic";
+    account.token = engine::Secret<std::string>(kToken);
+    auto client = std::make_shared<PicturelessClient>(account);
+    engine::SocialClient::setFactory([client] { return client; });
+    LevelManager::Instance();
+    EncryptedPlayerPrefs::SetInt("connect_facebook", 1);
+    PlayerPrefs::SetInt("fb_invite_shown", 1);
+    scenario.startScene("_map");
+    LevelManager& manager = LevelManager::Instance();
+    ASSERT_TRUE(runUntil([&] { return manager.fbUsersData.count("2002") == 1; }, 20.0));
+    scenario.runSeconds(5.0f);
+    EXPECT_FALSE(manager.fbUsersData["2002"].fbTexture);
+    EXPECT_FALSE(manager.fbUsersData[kUserId].fbTexture);
+    // The own picture once (a path error ends it), the friend's once for the one reply, the own
+    // entry's once more for that reply.
+    EXPECT_EQ(client->pictureQueries, 3);
+    EXPECT_EQ(backend->requestCount("/pic/2002.png"), 0u);
+}
+
+TEST_F(SocialLoginTest, AFailedLoginOnTheMapShowsItsMessageOnlyOnce) {
+    auto offline = std::make_shared<engine::OfflineSocialClient>();
+    engine::SocialClient::setFactory([offline] { return offline; });
+    LevelManager::Instance();
+    EncryptedPlayerPrefs::SetInt("connect_facebook", 1);
+    scenario.startScene("_map");
+    LevelManager& manager = LevelManager::Instance();
+    ASSERT_TRUE(runUntil([&] { return manager.fbInit; }));
+    PopupsContainer* popups = manager.popupContainer.get();
+    EXPECT_EQ(popups->messagePopup->message->text(),
+              PopupsContainer::LocalizedText(scenario.engine(), "fblogin_failed"));
+    EXPECT_FALSE(popups->loadingPopup->gameObject().activeSelf());
+    popups->messagePopup->show(false);
+    scenario.findComponent<FacebookHandler>()->FBLogin();
+    scenario.runSeconds(1.0f);
+    EXPECT_FALSE(popups->messagePopup->gameObject().activeSelf());
+    EXPECT_EQ(backend->requests().size(), backend->requestCount("/get/baner.json"));  // nothing else sent
 }
 
 TEST_F(SocialLoginTest, TheClientsHideCallbackStopsTheGameThroughTheManagersSpeed) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 
 #include "app/BattleBot.hpp"
@@ -33,8 +34,8 @@ constexpr std::array kPopupButtons = {"ScreenTouch", "BriefingNext", "OkButton",
 constexpr std::array kPageCloseButtons = {"HeroPageCloseButton", "BusPageCloseButton", "WallPageCloseButton"};
 // Frames a wanted button may stay missing before its intent is dropped.
 constexpr int kIntentPatienceFrames = 240;
-// Drags of the map that may fail to bring a mission button into the open before the run freezes.
-constexpr int kDragsToReach = 20;
+// Drags of the map in a row that may leave a mission button where it was before the run freezes.
+constexpr int kDragsToReach = 5;
 
 double wallNow() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -332,7 +333,11 @@ void CampaignPlayer::onMap(engine::Engine& engine) {
     // Off screen, or under the map's fixed buttons or a popup: a player drags the map to bring it
     // into the open first.
     if (!onScreen(at) || !hitsItself(engine, *button, at)) {
-        if (++dragsToReach_ > kDragsToReach) {
+        // A drag that no longer moves the button (the map at its edge, a popup over it) is no help.
+        const bool moved = std::abs(at.x - lastDragAt_.x) + std::abs(at.y - lastDragAt_.y) > 4.0f;
+        lastDragAt_ = at;
+        dragsToReach_ = moved ? 0 : dragsToReach_ + 1;
+        if (dragsToReach_ > kDragsToReach) {
             freeze(engine, name + " cannot be brought into the open to be tapped");
             return;
         }

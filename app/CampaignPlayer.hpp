@@ -124,6 +124,7 @@ class CampaignPlayer {
     std::uint64_t missionStartFrame_ = 0;
     bool missionTapped_ = false;
     int dragsToReach_ = 0;
+    engine::Vec2 lastDragAt_;
     bool playingSurvival_ = false;
     int survivalPlayedBefore_ = 0;  // the mission that the last survival was played before
     int survivalKills_ = 0;

@@ -8,6 +8,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -57,12 +59,22 @@ void BM_HttpPump(benchmark::State& state) {
                                             [](const engine::HttpResult&) {}));
     }
     for (int i = 0; i < 20; ++i) client.pump();  // connected and waiting
+    std::vector<double> nanoseconds;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         client.pump();
+        nanoseconds.push_back(
+            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
     }
+    std::sort(nanoseconds.begin(), nanoseconds.end());
+    const auto at = [&](double share) {
+        return nanoseconds[static_cast<std::size_t>(share * (nanoseconds.size() - 1))];
+    };
+    state.counters["p50_ns"] = at(0.50);
+    state.counters["p99_ns"] = at(0.99);
     state.counters["inFlight"] = static_cast<double>(client.inFlight());
 }
-BENCHMARK(BM_HttpPump)->Arg(0)->Arg(1)->Arg(60)->Repetitions(5)->ReportAggregatesOnly(false);
+BENCHMARK(BM_HttpPump)->Arg(0)->Arg(1)->Arg(60);
 
 std::string recordsReply(int friends) {
     std::string text = R"({"type":"records","username":"Ann Player","friends":[)";

@@ -44,6 +44,7 @@ constexpr float kMissionSpacing = 80.0f;
 constexpr float kPathAmplitude = 220.0f;
 constexpr float kPathFrequency = 0.42f;
 constexpr float kMargin = 640.0f;
+constexpr float kRegionBandHeight = 1280.0f;
 
 struct Region {
     const char* picture;
@@ -78,10 +79,19 @@ void buildRegions(engine::World& world, engine::GameObject& map) {
                               : missionY(region.last) + kMissionSpacing * 0.5f;
         engine::GameObject& object = place(world, std::string("Region") + std::to_string(region.first), &map,
                                            0.0f, (bottom + top) * 0.5f);
-        auto& picture = object.addComponent<engine::TextureWidget>();
-        picture.setPicturePath(region.picture);
-        picture.setSize(engine::kCanvasWidth, static_cast<int>(top - bottom));
-        picture.setDepth(-50);
+        // In bands of at most a screen's height: a picture thousands of pixels tall costs the
+        // renderer several milliseconds a frame even where it is off the screen.
+        const int bands = static_cast<int>(std::ceil((top - bottom) / kRegionBandHeight));
+        const float bandHeight = (top - bottom) / static_cast<float>(bands);
+        for (int band = 0; band < bands; ++band) {
+            const float centre = bottom + bandHeight * (static_cast<float>(band) + 0.5f);
+            engine::GameObject& piece =
+                place(world, "Band" + std::to_string(band), &object, 0.0f, centre - (bottom + top) * 0.5f);
+            auto& picture = piece.addComponent<engine::TextureWidget>();
+            picture.setPicturePath(region.picture);
+            picture.setSize(engine::kCanvasWidth, static_cast<int>(std::ceil(bandHeight)));
+            picture.setDepth(-50);
+        }
     }
 }
 

@@ -188,6 +188,60 @@ TEST_F(MapLayoutTest, OpeningsAtOneMissionAreAllWrittenAndTheBoxShowsTheLast) {
     }
 }
 
+TEST_F(MapLayoutTest, WhatOpensIsAnnouncedOnlyWhenNotOwnedAndTheStrikeChainIsOpen) {
+    struct Case {
+        const char* what;
+        int mission;
+        const char* powerStrike;
+        int medkitRank;
+        std::vector<std::pair<std::string, int>> expected;
+        bool announced;
+        const char* shownPicture;
+    };
+    const Case cases[] = {
+        // The first strike unlock counts KILL_MACHINE from its absent value of 1.
+        {"medkit opens",
+         8,
+         "minigun",
+         0,
+         {{"medkit_rank", 1}, {"medkit_new", 1}, {"ACHIEVEMENT_KILL_MACHINE", 2}},
+         true,
+         "medkit_pic"},
+        {"bought early", 8, "minigun", 2, {{"medkit_rank", 2}, {"ACHIEVEMENT_KILL_MACHINE", 2}}, false, ""},
+        {"chain ended", 8, "launcher", 0, {{"medkit_rank", 0}, {"ACHIEVEMENT_KILL_MACHINE", 2}}, false, ""},
+        // Two weapons at one mission: both flags; the box shows the later one.
+        {"two weapons",
+         121,
+         "launcher",
+         0,
+         {{"knife_melee_new", 1}, {"knife_range_new", 1}},
+         true,
+         "knife_range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        storeText("power_strike", c.powerStrike);
+        // Reached in an earlier run whose walk was cut short: the entry makes the openings up.
+        store({{"lastLevelComplete", c.mission - 1},
+               {"lastLevelPointer", c.mission},
+               {"pointerMoved", 0},
+               {"medkit_rank", c.medkitRank},
+               {"medkit_new", 0},
+               {"knife_melee_rank", 0},
+               {"knife_range_rank", 0}});
+        enterMap();
+        for (const auto& [key, value] : c.expected) {
+            EXPECT_EQ(readInt(key, 0), value) << key;
+        }
+        MessagePopup& box = *popups().messagePopup;
+        EXPECT_EQ(box.gameObject().activeSelf(), c.announced);
+        if (c.announced) {
+            EXPECT_EQ(box.sprite->spriteName(), c.shownPicture);
+        }
+        box.show(false);
+    }
+}
+
 TEST_F(MapLayoutTest, SurvivalIsFoundOnTheMapOnceItIsOpen) {
     for (int pointer : {109, 110, 200}) {
         SCOPED_TRACE(pointer);

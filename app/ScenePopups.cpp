@@ -386,7 +386,7 @@ void buildBanerPopup(engine::World& world, PopupsContainer& popups) {
     popups.banerPopup = &banner;
 }
 
-// The story dialog's two portrait places, at the bottom corners above the line's text.
+// The story dialog's two portrait places, left and right above the line's text.
 void mapDialogPortraits(engine::World& world, DialogPopup& dialog) {
     const struct {
         const char* name;
@@ -396,8 +396,10 @@ void mapDialogPortraits(engine::World& world, DialogPopup& dialog) {
                  {"ActorRight", 180.0f, &DialogPopup::actorRightSprite}};
     for (const auto& side : sides) {
         engine::GameObject& object = world.createObject(side.name, &dialog.gameObject());
-        object.transform().setLocalPosition({side.x, -160.0f, 0.0f});
-        dialog.*(side.place) = &object.addComponent<engine::TextureWidget>();
+        object.transform().setLocalPosition({side.x, -120.0f, 0.0f});
+        auto& portrait = object.addComponent<engine::TextureWidget>();
+        portrait.setSize(300, 360);
+        dialog.*(side.place) = &portrait;
         object.setActive(false);
     }
 }
@@ -472,7 +474,14 @@ void buildMapPopups(engine::World& world, PopupsContainer& popups) {
                 live->OnScreenTouch();
             }
         });
-    engine::Label& line = childLabel(world, dialog.gameObject(), "ActorText", -400.0f);
+    // The line's text on a panel of its own, readable over the map.
+    engine::GameObject& panel = world.createObject("TextPanel", &dialog.gameObject());
+    panel.transform().setLocalPosition({0.0f, -420.0f, 0.0f});
+    auto& panelLook = panel.addComponent<engine::Sprite>();
+    panelLook.setSpriteName("ui_panel");
+    panelLook.setSize(660, 260);
+    panelLook.setDepth(-1);
+    engine::Label& line = childLabel(world, dialog.gameObject(), "ActorText", -420.0f);
     dialog.actorText = &line;
     mapDialogPortraits(world, dialog);
     popups.dialogPopup = &dialog;

@@ -50,7 +50,7 @@ engine::Slider& volumeSlider(engine::World& world, engine::GameObject& page, Sto
     engine::GameObject& fill = place(world, "Fill", &object, 0.0f, 0.0f);
     slider.setForeground(&sprite(fill, "exp_bar", 400, 24, 1));
     engine::GameObject& thumb = place(world, "Thumb", &object, 0.0f, 0.0f);
-    sprite(thumb, "ui_badge", 40, 40, 2);
+    sprite(thumb, "orb_center", 40, 40, 2);
     slider.setThumb(thumb.handle());
     object.addComponent<engine::ClickArea>().setBox({0.0f, 0.0f}, {420.0f, 48.0f});
     slider.addChangeHandler([ref = engine::ComponentRef<StorePopup>(&popup), handler](engine::Slider&) {
@@ -115,7 +115,7 @@ void buildStorePopup(engine::World& world, PopupsContainer& popups) {
     clickable(connect, popup, &StorePopup::OnSettingsItemClick, 560, 120);
     engine::GameObject& tutorial = spriteButton(world, settings, "HowToPlay", "ui_button", 0.0f, -200.0f, 300,
                                                 72, popup, &StorePopup::OnWatchTutorialClick);
-    localizedLabel(world, tutorial, "Caption", 0.0f, 0.0f, 24, "tutorial_1", 2);
+    localizedLabel(world, tutorial, "Caption", 0.0f, 0.0f, 24, "how_to_play", 2);
 
     popups.storePopup = &popup;
     root.setActive(false);

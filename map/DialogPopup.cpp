@@ -103,7 +103,11 @@ void DialogPopup::showLine(std::int32_t index) {
         if (shown != nullptr) {
             shown->gameObject().setActive(true);
             shown->setPicturePath(picture);
-            shown->makePixelPerfect();
+            // A loaded portrait takes its own size; a picture by path would take the whole screen
+            // and hide the line, so it keeps the size of its place.
+            if (shown->picture() && !shown->picture()->empty()) {
+                shown->makePixelPerfect();
+            }
         }
     };
     if (line.Side == "left") {

@@ -1,4 +1,5 @@
-// Pictures of the map at mission 50 and of each briefing page, drawn headless and written to
+// Pictures of the map at mission 50, its story dialog, each briefing page and both pages of the
+// rewards and settings popup, drawn headless and written to
 // build/screenshots/ for a look by eye; the test checks that each picture was drawn and written.
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 #include "engine/ui/scene_drawer.hpp"
 #include "engine/video/headless_renderer.hpp"
+#include "map/DialogPopup.hpp"
 #include "map/SliderPopup.hpp"
 #include "tests/map/MapSceneFixture.hpp"
 
@@ -46,11 +48,17 @@ class MapScreenshotsTest : public MapSceneFixture {
     std::unique_ptr<engine::SceneDrawer> drawer;
 };
 
-TEST_F(MapScreenshotsTest, TheMapAtMissionFiftyAndEveryBriefingPage) {
-    store({{"lastLevelComplete", 49}, {"lastLevelPointer", 50}, {"dialogShown50", 1}});
+TEST_F(MapScreenshotsTest, TheMapAtMissionFiftyItsDialogEveryBriefingPageAndTheRewardsPopup) {
+    store({{"lastLevelComplete", 49}, {"lastLevelPointer", 50}, {"dialogShown50", 0}});
     enterMapReady();
     shoot("map_mission50");
     scenario.clickButton("Mission50");
+    scenario.runSeconds(0.7f);
+    shoot("dialog_mission50");
+    for (int touch = 0; touch < 50 && popups().dialogPopup->gameObject().activeSelf(); ++touch) {
+        scenario.clickButton("ScreenTouch");
+        scenario.runFrames(1);
+    }
     scenario.runUntil([this] { return popups().current == PopupsContainer::PopupType::SLIDER_POPUP; }, 120,
                       "briefing open");
     scenario.runSeconds(0.5f);
@@ -61,6 +69,14 @@ TEST_F(MapScreenshotsTest, TheMapAtMissionFiftyAndEveryBriefingPage) {
             scenario.runSeconds(1.5f);
         }
     }
+    scenario.clickButton("BriefingClose");
+    scenario.runFrames(2);
+    scenario.clickButton("FreebiesButton");
+    scenario.runSeconds(0.5f);
+    shoot("rewards_freebies");
+    scenario.clickButton("SettingsTab");
+    scenario.runSeconds(0.5f);
+    shoot("rewards_settings");
 }
 
 }  // namespace

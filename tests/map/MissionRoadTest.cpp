@@ -10,10 +10,12 @@
 #include "core/LoadingPopup.hpp"
 #include "core/MessagePopup.hpp"
 #include "core/SliderButton.hpp"
+#include "engine/ui/camera.hpp"
 #include "map/DialogPopup.hpp"
 #include "map/HeroSlide.hpp"
 #include "map/SliderPage.hpp"
 #include "map/SliderPopup.hpp"
+#include "map/StorePopup.hpp"
 #include "tests/map/MapSceneFixture.hpp"
 
 namespace {
@@ -127,6 +129,38 @@ TEST_F(MissionRoadTest, TheArrowsStepThePagesAndThePreviousArrowOnPageOneCloses)
         EXPECT_FALSE(briefing().gameObject().activeSelf());
         EXPECT_EQ(popups().current, PopupsContainer::PopupType::NONE);
     }
+}
+
+TEST_F(MissionRoadTest, PopupsAndTheLoadingOverlaySwallowTouchesMeantForTheMap) {
+    store({{"dialogShown1", 1}});
+    MapMissions& missions = enterMapReady();
+    const engine::Vec2 missionOne = engine::localToScreen(button(missions, 1).gameObject(), {});
+    const engine::Vec3 cameraBefore = missions.uiCamera->transform().localPosition();
+    const auto tapsNothing = [&](const char* what) {
+        SCOPED_TRACE(what);
+        manager().currentLevel = 99;
+        scenario.tap(missionOne);
+        scenario.runFrames(2);
+        scenario.swipe(missionOne, {missionOne.x, missionOne.y + 300.0f}, 6);
+        scenario.runSeconds(0.6f);
+        EXPECT_EQ(manager().currentLevel, 99);
+        EXPECT_FALSE(briefing().gameObject().activeSelf());
+        EXPECT_EQ(missions.uiCamera->transform().localPosition(), cameraBefore);
+    };
+    scenario.clickButton("FreebiesButton");
+    scenario.runFrames(2);
+    tapsNothing("rewards popup");
+    popups().storePopup->OnButtonCloseClick();
+    popups().loadingPopup->show(true);
+    tapsNothing("loading overlay");
+    popups().loadingPopup->show(false);
+    // The tap on the rewards popup pressed its item there (offline: a message).
+    popups().messagePopup->show(false);
+
+    scenario.tap(missionOne);
+    scenario.runFrames(2);
+    EXPECT_EQ(manager().currentLevel, 1);
+    waitForBriefing();
 }
 
 TEST_F(MissionRoadTest, SurvivalNeedsMissionHundredTen) {

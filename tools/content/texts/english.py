@@ -206,6 +206,7 @@ TEXTS = {
     "tutorial_3": "After each move the zombie steps closer. Stop it before it reaches you!",
     "tutorial_4": "Destroyed blocks charge the bus's power strikes. Tap a full strike to use it.",
     "tutorial_5": "Win days to earn gold and cash, then upgrade your heroes, weapons and bus.",
+    "how_to_play": "How to play",
     "briefing_records": "Friends' records",
     "briefing_heroes": "Choose your hero",
     "briefing_bus": "Charge the bus",

@@ -206,6 +206,7 @@ TEXTS = {
     "tutorial_3": "Après chaque coup, le zombie avance. Arrête-le avant qu'il ne t'atteigne !",
     "tutorial_4": "Les blocs détruits chargent les frappes du bus. Touche une frappe pleine pour l'utiliser.",
     "tutorial_5": "Gagne des jours pour obtenir de l'or et du cash, puis améliore tes héros, tes armes et le bus.",
+    "how_to_play": "Comment jouer",
     "briefing_records": "Records des amis",
     "briefing_heroes": "Choisis ton héros",
     "briefing_bus": "Charge le bus",

@@ -206,6 +206,7 @@ TEXTS = {
     "tutorial_3": "Nach jedem Zug kommt der Zombie näher. Halte ihn auf, bevor er dich erreicht!",
     "tutorial_4": "Zerstörte Steine laden die Spezialangriffe des Busses. Tippe auf einen vollen Angriff, um ihn einzusetzen.",
     "tutorial_5": "Gewinne Tage, verdiene Gold und Cash und verbessere damit Helden, Waffen und Bus.",
+    "how_to_play": "So wird gespielt",
     "briefing_records": "Rekorde der Freunde",
     "briefing_heroes": "Wähle deinen Helden",
     "briefing_bus": "Bus laden",

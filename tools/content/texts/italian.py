@@ -206,6 +206,7 @@ TEXTS = {
     "tutorial_3": "Dopo ogni mossa lo zombie avanza. Fermalo prima che ti raggiunga!",
     "tutorial_4": "I blocchi distrutti caricano gli attacchi speciali del bus. Tocca un attacco carico per usarlo.",
     "tutorial_5": "Vinci i giorni per guadagnare oro e cash, poi potenzia eroi, armi e bus.",
+    "how_to_play": "Come si gioca",
     "briefing_records": "Record degli amici",
     "briefing_heroes": "Scegli l'eroe",
     "briefing_bus": "Carica il bus",

@@ -88,6 +88,7 @@ SCENE_KEYS = [
     ("tutorial_3", "", "tutorial popup page 3"),
     ("tutorial_4", "", "tutorial popup page 4"),
     ("tutorial_5", "", "tutorial popup page 5"),
+    ("how_to_play", "", "settings page button that opens the tutorial"),
     ("briefing_records", "", "briefing page title: friends' records"),
     ("briefing_heroes", "", "briefing page title: hero choice"),
     ("briefing_bus", "", "briefing page title: power-strike charges"),

@@ -206,6 +206,7 @@ TEXTS = {
     "tutorial_3": "Depois de cada jogada o zumbi se aproxima. Pare-o antes que ele chegue até você!",
     "tutorial_4": "Blocos destruídos carregam os ataques especiais do ônibus. Toque num ataque cheio para usá-lo.",
     "tutorial_5": "Vença os dias para ganhar ouro e cash e melhore heróis, armas e ônibus.",
+    "how_to_play": "Como jogar",
     "briefing_records": "Recordes dos amigos",
     "briefing_heroes": "Escolha o herói",
     "briefing_bus": "Carregue o ônibus",

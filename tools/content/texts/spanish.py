@@ -206,6 +206,7 @@ TEXTS = {
     "tutorial_3": "Tras cada movimiento, el zombi se acerca. ¡Detenlo antes de que te alcance!",
     "tutorial_4": "Los bloques destruidos cargan los ataques especiales del autobús. Toca un ataque lleno para usarlo.",
     "tutorial_5": "Gana días para conseguir oro y cash, y mejora tus héroes, armas y autobús.",
+    "how_to_play": "Cómo jugar",
     "briefing_records": "Récords de amigos",
     "briefing_heroes": "Elige a tu héroe",
     "briefing_bus": "Carga el autobús",

@@ -184,7 +184,7 @@ void BattleBot::tap(engine::Engine& engine, engine::GameObject& button, GameSyst
 bool BattleBot::handlePopups(engine::Engine& engine, GameSystem_3Match* board) {
     engine::World& world = engine.world();
     const bool popupOpen = PopupsContainer::Current(world) != PopupsContainer::PopupType::NONE;
-    auto* endPopup = engine::findComponent<GameEndPopup>(world);
+    auto* endPopup = endPopup_.find(world);
     if (!popupOpen && endPopup == nullptr) {
         seenButton_.clear();
         seenFrames_ = 0;
@@ -244,7 +244,7 @@ void BattleBot::sample(engine::Engine& engine) {
         }
         return;
     }
-    auto* board = engine::findComponent<GameSystem_3Match>(engine.world());
+    auto* board = board_.find(engine.world());
     if (handlePopups(engine, board) || board == nullptr || !board->_camera || board->_gameEnd) {
         return;
     }

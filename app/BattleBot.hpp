@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "engine/core/frame_hooks.hpp"
+#include "engine/core/scene_component_cache.hpp"
 #include "engine/core/vec.hpp"
 #include "engine/util/random.hpp"
 
+class GameEndPopup;
 class GameSystem_3Match;
 namespace engine {
 class Engine;
@@ -80,6 +82,8 @@ class BattleBot {
     Options options_;
     engine::Random random_;
     engine::FrameHookId hook_;
+    engine::SceneComponentCache<GameSystem_3Match> board_;
+    engine::SceneComponentCache<GameEndPopup> endPopup_;
     std::vector<Step> pending_;
     std::string seenButton_;
     int seenFrames_ = 0;

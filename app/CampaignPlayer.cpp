@@ -42,9 +42,9 @@ double wallNow() {
 }
 
 engine::GameObject* drawnButton(engine::Engine& engine, const std::string& name, engine::Vec2* at) {
-    for (engine::Button* button : engine::findComponents<engine::Button>(engine.world())) {
+    for (engine::Button* button : engine::Button::named(engine.world(), name)) {
         engine::GameObject& object = button->gameObject();
-        if (object.name() != name || !button->isActiveAndEnabled() || !button->isEnabled()) {
+        if (!button->isActiveAndEnabled() || !button->isEnabled()) {
             continue;
         }
         if (auto point = engine::screenPointOfClickArea(engine.world(), object)) {
@@ -178,7 +178,7 @@ bool CampaignPlayer::checkWatchdogs(engine::Engine& engine) {
         lastProgressTime_ = now;
     }
     if (scene_ == "_zombies") {
-        auto* board = engine::findComponent<GameSystem_3Match>(engine.world());
+        auto* board = board_.find(engine.world());
         const bool mayTouch = board != nullptr && !board->_gameEnd &&
                               board->_gameState == GameState::GAME_PLAYING && !board->isBlocksMoveToAnim();
         if (mayTouch && board->hasEmptyCell()) {
@@ -262,7 +262,7 @@ bool CampaignPlayer::leavePopups(engine::Engine& engine) {
 
 void CampaignPlayer::onMap(engine::Engine& engine) {
     LevelManager& manager = LevelManager::Instance();
-    auto* missions = engine::findComponent<MapMissions>(engine.world());
+    auto* missions = missions_.find(engine.world());
     if (!manager.LMLoaded || missions == nullptr || !missions->initMissions) {
         return;
     }

@@ -18,8 +18,11 @@
 #include "app/CampaignReport.hpp"
 #include "app/SpendingPolicy.hpp"
 #include "engine/core/frame_hooks.hpp"
+#include "engine/core/scene_component_cache.hpp"
 #include "engine/core/vec.hpp"
 
+class GameSystem_3Match;
+class MapMissions;
 namespace engine {
 class Engine;
 class GameObject;
@@ -109,6 +112,8 @@ class CampaignPlayer {
     bool shopped_ = false;  // the visit before the current try has been decided
     engine::FrameHookId hook_;
     std::unique_ptr<BattleBot> bot_;
+    engine::SceneComponentCache<GameSystem_3Match> board_;
+    engine::SceneComponentCache<MapMissions> missions_;
     std::vector<Step> pending_;
     // Buttons still to tap for a purchase, in order (page, buy, close).
     std::vector<std::string> intents_;

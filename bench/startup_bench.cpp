@@ -9,7 +9,15 @@
 #include <sstream>
 #include <string>
 
+#include <pugixml.hpp>
+
+#include <vector>
+
+#include "core/DialogCollection.hpp"
 #include "core/LevelCollection.hpp"
+#include "core/MonsterCollection.hpp"
+#include "core/PowerStrikeCollection.hpp"
+#include "core/WeaponCollection.hpp"
 #include "engine/assets/asset_manifest_loader.hpp"
 
 namespace {
@@ -62,5 +70,61 @@ void BM_LoadAssetManifest(benchmark::State& state) {
     state.counters["sprites"] = static_cast<double>(sprites);
 }
 BENCHMARK(BM_LoadAssetManifest)->Unit(benchmark::kMillisecond);
+
+// Every table the game reads at start-up, as text (read once, outside the timing).
+struct StartUpTexts {
+    std::string levels = readWholeFile(kLevelCollectionPath);
+    std::string manifest = readWholeFile(kAssetManifestPath);
+    std::string strikes = readWholeFile(PD_SOURCE_DIR "/data/PowerStrikeCollection.xml");
+    std::string dialogs = readWholeFile(PD_SOURCE_DIR "/data/DialogCollectionEnglish.xml");
+    std::string weapons = readWholeFile(PD_SOURCE_DIR "/data/WeaponCollection.xml");
+    std::string monsters = readWholeFile(PD_SOURCE_DIR "/data/MonsterCollection.xml");
+
+    std::vector<const std::string*> all() const {
+        return {&levels, &manifest, &strikes, &dialogs, &weapons, &monsters};
+    }
+    std::int64_t bytes() const {
+        std::int64_t total = 0;
+        for (const std::string* text : all()) {
+            total += static_cast<std::int64_t>(text->size());
+        }
+        return total;
+    }
+};
+
+// Guards the loaders' own cost (target: at most 1.3 times the bare parse below, measured in the same
+// program): every start-up table parsed from its text into the game's structures and checked.
+void BM_AllTablesFromText(benchmark::State& state) {
+    const StartUpTexts texts;
+    for (auto _ : state) {
+        bool ok = LevelCollection::LoadFromText(texts.levels).hasValue();
+        ok = engine::parseAssetManifest(texts.manifest, "AssetManifest.xml").ok() && ok;
+        ok = PowerStrikeCollection::LoadFromText(texts.strikes).hasValue() && ok;
+        ok = DialogCollection::LoadFromText(texts.dialogs).hasValue() && ok;
+        ok = WeaponCollection::LoadFromText(texts.weapons).hasValue() && ok;
+        ok = MonsterCollection::LoadFromText(texts.monsters).hasValue() && ok;
+        if (!ok) {
+            state.SkipWithError("a shipped table does not load");
+            return;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * texts.bytes());
+}
+BENCHMARK(BM_AllTablesFromText)->Unit(benchmark::kMillisecond);
+
+// The reference: pugixml's parse of the same texts with the loaders' options, nothing read from it.
+void BM_BarePugixmlOfAllTables(benchmark::State& state) {
+    const StartUpTexts texts;
+    for (auto _ : state) {
+        for (const std::string* text : texts.all()) {
+            pugi::xml_document document;
+            const pugi::xml_parse_result parsed =
+                document.load_buffer(text->data(), text->size(), pugi::parse_default, pugi::encoding_utf8);
+            benchmark::DoNotOptimize(parsed.status);
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * texts.bytes());
+}
+BENCHMARK(BM_BarePugixmlOfAllTables)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -40,6 +40,8 @@ class Component {
     Component& operator=(const Component&) = delete;
 
     GameObject& gameObject() const { return *object_; }
+    // On an object (false only while the component is being made, before it is attached).
+    bool attached() const { return object_ != nullptr; }
     Transform& transform() const;
     World& world() const;
     Engine& engine() const;

@@ -15,21 +15,26 @@ Engine& GameObject::engine() const {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* object = this; object != nullptr; object = object->parent_) {
-        if (!object->activeSelf_) {
-            return false;
-        }
+    // Asked for every component several times a frame: the answer is kept until any object's active
+    // flag or parent changes (the world's activity epoch moves on).
+    if (activeEpoch_ != world_.activityEpoch_) {
+        activeKept_ = activeSelf_ && (parent_ == nullptr || parent_->activeInHierarchy());
+        activeEpoch_ = world_.activityEpoch_;
     }
-    return true;
+    return activeKept_;
 }
 
 void GameObject::setActive(bool active) {
     if (active == activeSelf_ || isDestroyed()) {
-        activeSelf_ = active;
+        if (active != activeSelf_) {
+            activeSelf_ = active;
+            ++world_.activityEpoch_;
+        }
         return;
     }
     const bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    ++world_.activityEpoch_;
     world_.reconcileSubtree(*this, wasActive);
 }
 

@@ -2,6 +2,7 @@
 // A scene object: name, tag, active flag, parent and ordered children, a transform and components.
 // Objects are made and destroyed only through their World (World::createObject, World::destroy*).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -165,6 +166,9 @@ class GameObject {
     bool destroying_ = false;
     bool destroyed_ = false;
     GameObject* parent_ = nullptr;
+    // activeInHierarchy() as of the world's activity epoch activeEpoch_ (0: never asked).
+    mutable std::uint64_t activeEpoch_ = 0;
+    mutable bool activeKept_ = false;
     std::vector<GameObject*> children_;
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;

@@ -4,6 +4,7 @@
 // the hierarchy are skipped, as the platform's finds do; pass Inactive::Include to see them. A
 // component's own enabled flag does not matter. Templates are never found: they are not objects.
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,22 @@ std::vector<T*> findComponents(World& world, Inactive inactive = Inactive::Exclu
         return true;
     });
     return found;
+}
+
+// Whether the walks above reach the object: it and its ancestors are not destroyed and, unless
+// inactive objects are included, all active.
+bool reachedByLookup(const GameObject& object, Inactive inactive = Inactive::Exclude);
+
+// Whether `a` comes before `b` in lookup order (both reached by the walks, of the same world).
+bool precedesInLookup(const Component& a, const Component& b);
+
+// Puts components (of one world) in the order the walks above would list them.
+template <class T>
+void sortInLookupOrder(std::vector<T*>& components) {
+    if (components.size() > 1) {
+        std::stable_sort(components.begin(), components.end(),
+                         [](const T* a, const T* b) { return precedesInLookup(*a, *b); });
+    }
 }
 
 }  // namespace engine

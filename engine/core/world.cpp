@@ -30,6 +30,7 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
 
 void World::attach(GameObject& object, std::unique_ptr<Component> component) {
     Component& added = *component;
+    ++componentsAttached_;
     added.object_ = &object;
     added.registry_ = registry_;
     if (object.isDestroyed()) {
@@ -41,6 +42,7 @@ void World::attach(GameObject& object, std::unique_ptr<Component> component) {
     added.id_ = registry_->add(&added);
     object.components_.push_back(std::move(component));
     order_.push_back(&added);
+    unstarted_.push_back(&added);
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(added.ref());
         return;
@@ -137,6 +139,7 @@ void World::reparent(GameObject& object, GameObject* newParent) {
     const bool wasActive = object.activeInHierarchy();
     detach(object);
     object.parent_ = newParent;
+    ++activityEpoch_;
     if (newParent != nullptr) {
         newParent->children_.push_back(&object);
     } else {
@@ -156,6 +159,7 @@ void World::detach(GameObject& object) {
     std::vector<GameObject*>& siblings = object.parent_ ? object.parent_->children_ : roots_;
     std::erase(siblings, &object);
     object.parent_ = nullptr;
+    ++activityEpoch_;
 }
 
 void World::collectForDestroy(GameObject& object, std::vector<GameObject*>& out) {
@@ -267,22 +271,33 @@ void World::destroyComponentNow(Component& component) {
     orderDirty_ = true;
 }
 
+void World::dropDestroyedFromOrder() {
+    std::erase_if(order_, [](Component* component) { return component->destroyed_; });
+    std::erase_if(unstarted_, [](Component* component) { return component->destroyed_; });
+    orderDirty_ = false;
+}
+
 void World::beginFrame() {
     if (orderDirty_) {
-        std::erase_if(order_, [](Component* component) { return component->destroyed_; });
-        orderDirty_ = false;
+        dropDestroyedFromOrder();
     }
     frameComponents_ = order_;
+    unstartedAtFrameStart_ = unstarted_.size();
 }
 
 void World::runStarts() {
-    for (Component* component : frameComponents_) {
+    // Only components alive at the frame's start, in their order; a start may add components (they
+    // go to the end of the list and wait for the next frame).
+    for (std::size_t i = 0; i < unstartedAtFrameStart_ && i < unstarted_.size(); ++i) {
+        Component* component = unstarted_[i];
         if (!component->started_ && !component->destroyed_ && component->awoken_ &&
             component->isActiveAndEnabled()) {
             component->started_ = true;
             component->start();
         }
     }
+    std::erase_if(unstarted_, [](Component* component) { return component->started_; });
+    unstartedAtFrameStart_ = 0;
 }
 
 void World::runUpdates(float dtSeconds) {
@@ -358,8 +373,7 @@ void World::deliverSceneLoaded(const std::vector<ComponentRef<Component>>& recei
 void World::endFrame() {
     frameComponents_.clear();
     if (orderDirty_) {
-        std::erase_if(order_, [](Component* component) { return component->destroyed_; });
-        orderDirty_ = false;
+        dropDestroyedFromOrder();
     }
     deadComponents_.clear();
     deadObjects_.clear();
@@ -368,6 +382,7 @@ void World::endFrame() {
 void World::clearSilently() {
     frameComponents_.clear();
     order_.clear();
+    unstarted_.clear();
     pendingAwake_.clear();
     pendingDestroys_.clear();
     for (auto& [object, owned] : objects_) {

@@ -8,6 +8,7 @@
 // destroy() does the same in the end-of-frame phase, destroyAfter() in the first end-of-frame phase
 // at or after the delay. A second destroy of the same object does nothing.
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -43,6 +44,9 @@ class World {
     // Root objects in creation order (children hang below them); a copy, safe to walk while changing.
     std::vector<GameObject*> roots() const { return roots_; }
     std::size_t objectCount() const { return objects_.size(); }
+    // Components attached so far (it only grows): a search that found no component of a type holds
+    // while this stays the same.
+    std::uint64_t componentsAttached() const { return componentsAttached_; }
 
     // While a build is open (scene or template builders), added components are attached at once but
     // their awake and onEnable wait until the outermost build closes; then they run in the order
@@ -89,10 +93,12 @@ class World {
     const std::shared_ptr<HandleRegistry>& registry() const { return registry_; }
 
   private:
+    friend class GameObject;  // moves the activity epoch on
     void closeBuild(bool unwinding);
     void collectForDestroy(GameObject& object, std::vector<GameObject*>& out);
     void endOwnedWork(Component& component);
     void detach(GameObject& object);
+    void dropDestroyedFromOrder();
 
     struct PendingDestroy {
         ObjectHandle target;
@@ -112,6 +118,14 @@ class World {
     std::vector<std::unique_ptr<GameObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
     bool orderDirty_ = false;
+    // Components not started yet, in the order they were added (a subsequence of order_); the
+    // first unstartedAtFrameStart_ of them were there when the frame began.
+    std::vector<Component*> unstarted_;
+    std::size_t unstartedAtFrameStart_ = 0;
+    // Moves on whenever an object's own active flag or its parent changes: the objects' kept answers
+    // to activeInHierarchy() hold while it stays.
+    std::uint64_t activityEpoch_ = 1;
+    std::uint64_t componentsAttached_ = 0;
 };
 
 }  // namespace engine

@@ -141,6 +141,7 @@ bool InputState::apply(const Event& event, std::set<int>& endedNow, std::set<int
         }
         case EventKind::MouseMove:
             pointer_ = event.position;
+            mouseSeen_ = true;
             if (mouseAsTouch_ && mouseHeld_[0]) {
                 return apply({EventKind::TouchMove, kMouseTouchId, event.position}, endedNow, begunNow,
                              keysChanged, buttonsChanged);
@@ -164,6 +165,7 @@ bool InputState::apply(const Event& event, std::set<int>& endedNow, std::set<int
                 }
             }
             pointer_ = event.position;
+            mouseSeen_ = true;
             mouseHeld_[index] = down;
             (down ? mouseDown_ : mouseUp_)[index] = true;
             buttonsChanged.insert(index);

@@ -50,6 +50,8 @@ class InputState {
 
     // Last known pointer position (mouse or the most recent touch).
     Vec2 pointerPosition() const { return pointer_; }
+    // A mouse has reported during the run (touches alone never hover).
+    bool hasMouse() const { return mouseSeen_; }
     bool mouseButtonHeld(MouseButton button) const;
     bool mouseButtonWentDown(MouseButton button) const;
     bool mouseButtonWentUp(MouseButton button) const;
@@ -138,6 +140,7 @@ class InputState {
     std::vector<TrackedTouch> tracked_;
     std::vector<Touch> touches_;
     Vec2 pointer_;
+    bool mouseSeen_ = false;
     bool mouseAsTouch_ = true;
     bool mouseHeld_[3] = {false, false, false};
     bool mouseDown_[3] = {false, false, false};

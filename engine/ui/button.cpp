@@ -1,12 +1,43 @@
 #include "engine/ui/button.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/queries.hpp"
 #include "engine/ui/click_area.hpp"
 #include "engine/ui/sprite.hpp"
 
 namespace engine {
 
 Button* Button::current_ = nullptr;
+
+namespace {
+
+std::vector<Button*>& liveButtons() {
+    // Never freed: a button may end after static destruction has begun.
+    static auto* buttons = new std::vector<Button*>();
+    return *buttons;
+}
+
+}  // namespace
+
+Button::Button() {
+    liveButtons().push_back(this);
+}
+
+Button::~Button() {
+    std::erase(liveButtons(), this);
+}
+
+std::vector<Button*> Button::named(World& world, std::string_view name) {
+    std::vector<Button*> found;
+    for (Button* button : liveButtons()) {
+        if (button->attached() && !button->isDestroyed() && &button->world() == &world &&
+            button->gameObject().name() == name && reachedByLookup(button->gameObject())) {
+            found.push_back(button);
+        }
+    }
+    sortInLookupOrder(found);
+    return found;
+}
 
 void Button::awake() {
     ensureArea();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -23,6 +24,13 @@ enum class ButtonState { Normal, Hover, Pressed, Disabled };
 class Button : public Component, public PointerHandler {
   public:
     using ClickHandler = std::function<void(Button& sender)>;
+
+    // Every button is listed while it lives, so that finding buttons by name walks no scene.
+    Button();
+    ~Button() override;
+    // The buttons on objects of this name that findComponents<Button>(world) lists (active objects,
+    // enabled or not), in its order.
+    static std::vector<Button*> named(World& world, std::string_view name);
 
     // Adds a click area to the object when it has none.
     void awake() override;

@@ -1,12 +1,44 @@
 #include "engine/ui/camera.hpp"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/queries.hpp"
 #include "engine/core/transform.hpp"
 
 namespace engine {
+
+namespace {
+
+std::vector<Camera*>& liveCameras() {
+    // Never freed: a camera may end after static destruction has begun.
+    static auto* cameras = new std::vector<Camera*>();
+    return *cameras;
+}
+
+// The world's enabled cameras that a walk of active objects reaches, in lookup order.
+std::vector<Camera*> shownCameras(World& world) {
+    std::vector<Camera*> shown;
+    for (Camera* camera : liveCameras()) {
+        if (camera->attached() && !camera->isDestroyed() && camera->enabled() && &camera->world() == &world &&
+            reachedByLookup(camera->gameObject())) {
+            shown.push_back(camera);
+        }
+    }
+    sortInLookupOrder(shown);
+    return shown;
+}
+
+}  // namespace
+
+Camera::Camera() {
+    liveCameras().push_back(this);
+}
+
+Camera::~Camera() {
+    std::erase(liveCameras(), this);
+}
 
 void Camera::setOrthographicSize(float halfHeight) {
     if (std::isfinite(halfHeight) && halfHeight > 0.0f) {
@@ -38,17 +70,12 @@ Vec2 Camera::halfExtents() const {
 }
 
 Camera* Camera::forLayer(World& world, int layer) {
-    Camera* found = nullptr;
-    forEachObject(world, Inactive::Exclude, [&](GameObject& object) {
-        for (Camera* camera : object.getComponents<Camera>()) {
-            if (camera->enabled() && camera->layer() == layer) {
-                found = camera;
-                return false;
-            }
+    for (Camera* camera : shownCameras(world)) {
+        if (camera->layer() == layer) {
+            return camera;
         }
-        return true;
-    });
-    return found;
+    }
+    return nullptr;
 }
 
 void DrawLayer::enterScope(DrawContext& context) const {
@@ -58,14 +85,9 @@ void DrawLayer::enterScope(DrawContext& context) const {
 
 std::map<int, ViewTransform> collectCameraViews(World& world) {
     std::map<int, ViewTransform> views;
-    forEachObject(world, Inactive::Exclude, [&](GameObject& object) {
-        for (Camera* camera : object.getComponents<Camera>()) {
-            if (camera->enabled()) {
-                views.try_emplace(camera->layer(), camera->view());
-            }
-        }
-        return true;
-    });
+    for (const Camera* camera : shownCameras(world)) {
+        views.try_emplace(camera->layer(), camera->view());
+    }
     return views;
 }
 

@@ -23,6 +23,10 @@ inline constexpr float kFullViewHalfHeight = kCanvasHeight * 0.5f;
 
 class Camera : public Component {
   public:
+    // Every camera is listed while it lives, so that finding a layer's camera walks no scene.
+    Camera();
+    ~Camera() override;
+
     int layer() const { return layer_; }
     void setLayer(int layer) { layer_ = layer; }
 

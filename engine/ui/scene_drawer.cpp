@@ -8,11 +8,8 @@ namespace engine {
 
 namespace {
 
-void visitObject(GameObject& object, const DrawContext& parentContext, const DrawVisitor& visit) {
-    if (object.isDestroyed() || !object.activeSelf()) {
-        return;
-    }
-    DrawContext context = parentContext;
+// The object's enabled draw scopes applied to its parent's context.
+void enterScopesOf(const GameObject& object, DrawContext& context) {
     const std::vector<Component*> components = object.getComponents<Component>();
     for (Component* component : components) {
         if (!component->enabled()) {
@@ -22,6 +19,14 @@ void visitObject(GameObject& object, const DrawContext& parentContext, const Dra
             scope->enterScope(context);
         }
     }
+}
+
+void visitObject(GameObject& object, const DrawContext& parentContext, const DrawVisitor& visit) {
+    if (object.isDestroyed() || !object.activeSelf()) {
+        return;
+    }
+    DrawContext context = parentContext;
+    enterScopesOf(object, context);
     visit(object, context);
     for (GameObject* child : object.children()) {
         visitObject(*child, context, visit);
@@ -34,6 +39,21 @@ void visitDrawTree(World& world, const DrawContext& rootContext, const DrawVisit
     for (GameObject* root : world.roots()) {
         visitObject(*root, rootContext, visit);
     }
+}
+
+std::optional<DrawContext> drawContextOf(const GameObject& object, const DrawContext& rootContext) {
+    std::vector<const GameObject*> chain;
+    for (const GameObject* at = &object; at != nullptr; at = at->parent()) {
+        if (at->isDestroyed() || !at->activeSelf()) {
+            return std::nullopt;
+        }
+        chain.push_back(at);
+    }
+    DrawContext context = rootContext;
+    for (auto at = chain.rbegin(); at != chain.rend(); ++at) {
+        enterScopesOf(**at, context);
+    }
+    return context;
 }
 
 DrawContext rootDrawContext(const std::map<int, ViewTransform>& views, const AssetManifest* manifest,

@@ -3,6 +3,7 @@
 // enabled Drawable (drawable.hpp for the walk and its contexts) into a DrawList and renders it.
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/frame_hooks.hpp"
@@ -15,6 +16,10 @@ namespace engine {
 // Objects created or destroyed by the visitor are seen (or not) as GameObject::visitSubtree says.
 using DrawVisitor = std::function<void(GameObject& object, const DrawContext& context)>;
 void visitDrawTree(World& world, const DrawContext& rootContext, const DrawVisitor& visit);
+
+// The context the walk above gives `object` (its ancestors' scopes and its own applied), found up
+// its parent chain; none when the walk does not reach it (it or an ancestor inactive or destroyed).
+std::optional<DrawContext> drawContextOf(const GameObject& object, const DrawContext& rootContext);
 
 // The context at the scene's roots: the layer-0 view, full alpha, no clip. `views` must outlive
 // the walk.

@@ -8,27 +8,24 @@
 namespace engine {
 
 std::optional<Vec2> screenPointOfClickArea(World& world, const GameObject& object) {
+    const ClickArea* area = object.getComponent<ClickArea>();
+    if (area == nullptr) {
+        return std::nullopt;
+    }
     const std::map<int, ViewTransform> views = collectCameraViews(world);
-    const DrawContext root = rootDrawContext(views, nullptr, nullptr);
-    std::optional<Vec2> found;
-    visitDrawTree(world, root, [&](GameObject& visited, const DrawContext& context) {
-        if (found || &visited != &object) {
-            return;
-        }
-        const ClickArea* area = visited.getComponent<ClickArea>();
-        if (area == nullptr) {
-            return;
-        }
-        const LocalRect box = area->localBox();
-        const Vec3 centre =
-            visited.transform().transformPoint({box.x + box.width * 0.5f, box.y + box.height * 0.5f, 0.0f});
-        const CanvasPoint canvas = context.view.toCanvas(centre);
-        if (context.clip && !context.clip->contains(canvas)) {
-            return;
-        }
-        found = canvasToScreen(canvas);
-    });
-    return found;
+    const std::optional<DrawContext> context =
+        drawContextOf(object, rootDrawContext(views, nullptr, nullptr));
+    if (!context) {
+        return std::nullopt;
+    }
+    const LocalRect box = area->localBox();
+    const Vec3 centre =
+        object.transform().transformPoint({box.x + box.width * 0.5f, box.y + box.height * 0.5f, 0.0f});
+    const CanvasPoint canvas = context->view.toCanvas(centre);
+    if (context->clip && !context->clip->contains(canvas)) {
+        return std::nullopt;
+    }
+    return canvasToScreen(canvas);
 }
 
 }  // namespace engine

@@ -297,7 +297,8 @@ void PointerRouter::ended(const Touch& touch, bool canceled) {
 }
 
 void PointerRouter::updateHover() {
-    if (!hoverEnabled_) {
+    // Without a mouse nothing hovers (touches, the bots' injected taps): no hit test a frame.
+    if (!hoverEnabled_ || !engine_.input().hasMouse()) {
         return;
     }
     for (const Touch& touch : engine_.input().touches()) {

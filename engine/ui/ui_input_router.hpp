@@ -11,7 +11,8 @@
 //   - at its end the drag ends with the surface under it, the press is released, and when no drag
 //     took it and it ends on the area it pressed, that object's handlers get onPointerClick.
 // Touches with ids from kFirstSyntheticTouchId (gesture stand-ins) are not routed. The mouse
-// without a button held hovers the top-most area. Routing runs in the engine's Pointer phase,
+// without a button held hovers the top-most area (only once a mouse has reported: touches never
+// hover, so a run without a mouse pays no hover hit test). Routing runs in the engine's Pointer phase,
 // after start steps and before updates: a click hits what the last frame drew (before this frame's
 // tweens move it), and the updates of the same frame see what its handlers did.
 // One router of an engine routes at a time: the one made last. An older one (the scenario

@@ -314,7 +314,15 @@ const CachedTexture* Renderer::gradientTexture(Rgba top, Rgba bottom, const Plac
     const bool steady = drawnLastFrame_.count(key) != 0 || drawnLastFrame_.count(look) == 0;
     drawnThisFrame_.insert(look);
     drawnThisFrame_.insert(key);
-    if (width <= kMaxGradientSide && height <= kMaxGradientSide) {
+    if ((width > kCanvasWidth || height > kCanvasHeight) && height <= kMaxGradientSide) {
+        // A backdrop larger than the canvas (the map's) is kept as one column of its height and
+        // stretched sideways: the rows are the same, and it takes kilobytes instead of megabytes.
+        key = look + "|1x" + std::to_string(height);
+        if (const CachedTexture* hit = shapeCache_.find(key))
+            return hit;
+        if (steady)
+            return shapeCache_.insert(key, makeCached(verticalGradient(top, bottom, 1, height), true));
+    } else if (width <= kMaxGradientSide && height <= kMaxGradientSide) {
         if (const CachedTexture* hit = shapeCache_.find(key))
             return hit;
         if (steady)

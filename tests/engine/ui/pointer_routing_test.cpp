@@ -171,6 +171,15 @@ TEST_F(PointerRouting, ButtonLooksFollowHoverAndPressAndKeepTheGamesColour) {
     EXPECT_EQ(clicks_, std::vector<std::string>{"Look"});
 }
 
+TEST_F(PointerRouting, TouchesLeaveNoHoverBehind) {
+    Button& b = button("Tapped", {0, 0}, 100);
+    tapAt(0, 0);  // the pointer now rests on the button, but no mouse is there
+    s_.runFrames(2);
+    EXPECT_EQ(clicks_, std::vector<std::string>{"Tapped"});
+    EXPECT_EQ(b.state(), ButtonState::Normal);
+    EXPECT_EQ(router_.hovered(), nullptr);
+}
+
 TEST_F(PointerRouting, HandlerMayDestroyItsButton) {
     Button& b = button("SelfDestruct", {0, 0}, 100);
     int later = 0;

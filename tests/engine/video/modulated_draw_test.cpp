@@ -241,6 +241,27 @@ TEST_F(ModulatedDraw, GradientBackdropRunsTopToBottomAndTakesItsTint) {
     EXPECT_TRUE(near(canvas.at(150, 202), kBlack, 0));
 }
 
+TEST_F(ModulatedDraw, BackdropTallerThanTheCanvasShowsTheRowsOfItsWholeGradient) {
+    // The map's backdrop: 3000 rows, scrolled so that rows 1000 to 2279 show.
+    PictureDraw picture;
+    picture.picture.top = {200, 100, 0, 255};
+    picture.picture.bottom = {0, 100, 200, 255};
+    picture.placement = Placement{{0.0f, -1000.0f}, 900.0f, 3000.0f, Pivot::TopLeft, 0.0f};
+    DrawList list;
+    list.add({}, picture);
+    const RgbaImage canvas = draw(list);
+    const RgbaImage whole = verticalGradient(picture.picture.top, picture.picture.bottom, 1, 3000);
+    int wrong = 0;
+    for (int y = 0; y < 1280; ++y) {
+        for (int x : {0, 359, 719}) {
+            const Rgba got = canvas.at(x, y);
+            const Rgba want = whole.at(0, y + 1000);
+            wrong += got.r != want.r || got.g != want.g || got.b != want.b ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(ModulatedDraw, BackdropGrowingEveryFrameKeepsItsGradientWithoutFloodingTheCache) {
     PictureDraw picture;
     picture.picture.top = {200, 100, 0, 255};

@@ -209,7 +209,7 @@ void CampaignPlayer::onBattle(engine::Engine& engine) {
 }
 
 void CampaignPlayer::leaveSurvival(engine::Engine& engine) {
-    auto* board = engine::findComponent<GameSystem_3Match>(engine.world());
+    auto* board = board_.find(engine.world());
     if (board == nullptr) {
         return;
     }

@@ -66,8 +66,11 @@ def table(rows):
 
 def render(report):
     rows = [r for r in report.get("missions", []) if isinstance(r, dict)]
-    xs = [int(r.get("mission", i)) for i, r in enumerate(rows)]
-    num = lambda key: [float(r.get(key, 0) or 0) for r in rows]  # noqa: E731
+    # Survival rows (mission 0) get a plot of their own: the others run along the missions.
+    missions = [r for r in rows if r.get("mission") != 0]
+    survivals = [r for r in rows if r.get("mission") == 0]
+    xs = [int(r.get("mission", i)) for i, r in enumerate(missions)]
+    num = lambda key: [float(r.get(key, 0) or 0) for r in missions]  # noqa: E731
     totals = report.get("totals", {})
     freeze = report.get("freeze")
     summary = "".join(f"<li>{html.escape(str(k))}: {html.escape(str(v))}</li>"
@@ -88,6 +91,9 @@ def render(report):
     body.append(line_plot("Tries and moves per mission", xs, [("tries", num("tries")),
                                                                ("moves", num("moves"))]))
     body.append(line_plot("Game time per mission (s)", xs, [("game seconds", num("gameSeconds"))]))
+    if survivals:
+        body.append(line_plot("Survival: waves reached, by visit", list(range(1, len(survivals) + 1)),
+                              [("waves", [float(r.get("wavesReached", 0) or 0) for r in survivals])]))
     body.append(table(rows))
     body.append("</body></html>")
     return "\n".join(body)

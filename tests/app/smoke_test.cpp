@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include <fstream>
@@ -103,6 +104,37 @@ TEST(GameExecutable, AStoreThatCannotBeWrittenIsReadAndLeftAsItIs) {
     EXPECT_FALSE(std::filesystem::exists(dir / "prefs.sqlite3.bad-1"));
     EXPECT_EQ(bytes(), before);
     std::filesystem::remove_all(dir);
+}
+
+// The case met in the field: a save file left owned by root after one run with sudo, in a folder the
+// player can write. The player's run reads it and sets nothing aside (it used to be renamed .bad-1
+// and a fresh store started, as if progress were lost).
+TEST(GameExecutable, ASaveFileOfAnotherUserIsReadAndNeverSetAside) {
+    if (::geteuid() != 0 || std::system("command -v setpriv >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "needs root and setpriv to run the game as another user";
+    const auto dir = freshDir("other-user");
+    const auto save = dir / "save";
+    ASSERT_EQ(runGame("--headless --frames 400 --save-dir " + save.string()).exitCode, 0);
+    const auto file = save / "prefs.sqlite3";
+    namespace fs = std::filesystem;
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(save, fs::perms::all);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
+    const std::string before = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }();
+    const RunOutput run =
+        runGame("--headless --frames 30 --save-dir " + save.string() + " --data " + PD_DATA_DIR,
+                "setpriv --reuid=65534 --regid=65534 --clear-groups");
+    EXPECT_EQ(run.exitCode, 0) << run.text;
+    EXPECT_NE(run.text.find("Progress of this run will not be saved"), std::string::npos) << run.text;
+    EXPECT_FALSE(fs::exists(save / "prefs.sqlite3.bad-1")) << run.text;
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), before);
+    fs::remove_all(dir);
 }
 
 // Another program reading the save file all through a run (a sqlite3 shell inside a transaction, a

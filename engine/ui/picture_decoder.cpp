@@ -67,7 +67,12 @@ struct JpegErrors {
     std::longjmp(errors->back, 1);
 }
 
-void ignoreMessage(j_common_ptr, int) {}
+// Warnings (level -1) mark damaged data that libjpeg would patch over, a file cut short among them:
+// such a picture is refused like a damaged PNG. Trace messages (0 and up) are ignored.
+void refuseWarnings(j_common_ptr info, int level) {
+    if (level < 0)
+        jumpBack(info);
+}
 
 void limitScans(j_common_ptr info) {
     auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
@@ -87,7 +92,7 @@ bool runJpeg(std::string_view bytes, JpegErrors& errors, unsigned& width, unsign
     std::memset(&info, 0, sizeof info);
     info.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = jumpBack;
-    errors.manager.emit_message = ignoreMessage;
+    errors.manager.emit_message = refuseWarnings;
     if (setjmp(errors.back) != 0) {
         jpeg_destroy_decompress(&info);
         return false;

@@ -62,7 +62,7 @@ TEST(PictureDecoder, BadBytesAreRefusedWithAReason) {
 }
 
 // Files a fuzzer made that once wrote past the decoder's tables, read undefined tables, or had it
-// make room for a gigabyte: refused, and a plain JPEG still decodes.
+// make room for a gigabyte, and a JPEG cut short: refused; a whole JPEG decodes.
 TEST(PictureDecoder, HostileFilesFromFuzzingAreRefusedAndJpegsDecode) {
     const std::filesystem::path corpus = std::filesystem::path(PD_SOURCE_DIR) / "tests/fuzz/corpus/picture";
     auto read = [&](const char* name) {
@@ -76,7 +76,9 @@ TEST(PictureDecoder, HostileFilesFromFuzzingAreRefusedAndJpegsDecode) {
         ASSERT_FALSE(bytes.empty()) << name;
         EXPECT_FALSE(decodePicture(bytes)) << name;
     }
-    const auto jpeg = decodePicture(read("generated-16x12.jpg"));
+    const std::string jpegBytes = read("generated-16x12.jpg");
+    EXPECT_FALSE(decodePicture(jpegBytes.substr(0, jpegBytes.size() - 40)));  // cut short
+    const auto jpeg = decodePicture(jpegBytes);
     ASSERT_TRUE(jpeg) << jpeg.error();
     EXPECT_EQ((*jpeg)->width(), 16);
     EXPECT_EQ((*jpeg)->height(), 12);

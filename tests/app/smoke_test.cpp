@@ -68,6 +68,21 @@ TEST(GameExecutable, TheMissionFlagStartsItsBattleOnceTheMapIsUp) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(GameExecutable, TheMissionFlagWithTheBotPlaysAMoveLimitMissionToItsEndPopupAndBackToTheMap) {
+    const auto dir = freshDir("mission-bot");
+    const RunOutput run =
+        runGame("--headless --mission 19 --bot --seed 5 --frames 2700 --save-dir " + dir.string());
+    EXPECT_EQ(run.exitCode, 0) << run.text;
+    const auto started = run.text.find("--mission 19: starting the battle");
+    ASSERT_NE(started, std::string::npos) << run.text;
+    // The end popup logs the mission's best score and this battle's when it fills in.
+    const auto ended = run.text.find("current: ", started);
+    ASSERT_NE(ended, std::string::npos) << run.text;
+    // The map, loaded again, logs the survival record.
+    EXPECT_NE(run.text.find("survival record", ended), std::string::npos) << run.text;
+    std::filesystem::remove_all(dir);
+}
+
 TEST(GameExecutable, AFolderFlagNamingAFileIsAUsageError) {
     const auto dir = freshDir("save-file");
     std::filesystem::create_directories(dir);

@@ -14,6 +14,7 @@
 #include "app/CampaignPlayer.hpp"
 #include "app/GameScenes.hpp"
 #include "app/MissionShortcut.hpp"
+#include "core/EncryptedPlayerPrefs.hpp"
 #include "core/LevelManager.hpp"
 #include "engine/assets/asset_manifest_loader.hpp"
 #include "engine/audio/audio_system.hpp"
@@ -108,6 +109,14 @@ bool namesAFileNotAFolder(const std::string& flag, const std::string& path) {
         return false;
     std::cerr << "game: " << flag << " " << path << " is not a folder" << std::endl;
     return true;
+}
+
+// The outcome of a mission the bot played: a won story mission has raised the completed pointer.
+void logBotMission(std::int32_t mission, const BattleBot& bot) {
+    const bool won = mission > 0 && EncryptedPlayerPrefs::GetInt("lastLevelComplete", 0) >= mission;
+    engine::logInfo() << "bot: mission " << mission << " played to its end (" << (won ? "won" : "lost")
+                      << ") with " << bot.swapsMade() << " swaps and " << bot.revivesTaken()
+                      << " revives; back on the map";
 }
 
 }  // namespace
@@ -216,10 +225,17 @@ int runGame(const CommandLine& options) {
         campaign.emplace(engine, std::move(campaignOptions));
     }
 
+    // A bot sent into one mission ends the run once it has left that battle and the map is back.
+    const bool botMission = bot && options.mission && !campaign;
+    const auto botMissionOver = [&] {
+        return botMission && bot->leftBattle() && engine.activeSceneName() == "_map";
+    };
+
     engine::FixedStepRunner runner(engine);
     const std::int64_t frameLimit =
         options.frames ? *options.frames
-                       : (headless && !campaign ? kDefaultHeadlessFrames : (campaign ? kMaxFrames : -1));
+                       : (headless && !campaign && !botMission ? kDefaultHeadlessFrames
+                                                               : (campaign || botMission ? kMaxFrames : -1));
     if (campaign) {
         const auto done = [&campaign] {
             return LevelManager::StartupFault().has_value() || campaign->finished();
@@ -231,10 +247,17 @@ int runGame(const CommandLine& options) {
         }
     } else if (headless) {
         // A start-up fault ends a headless run at once; a window keeps showing it until closed.
-        runner.runUntil([] { return LevelManager::StartupFault().has_value(); },
+        runner.runUntil([&] { return LevelManager::StartupFault().has_value() || botMissionOver(); },
                         static_cast<int>(frameLimit));
     } else {
-        runWindowed(engine, runner, frameLimit);
+        runWindowed(engine, runner, frameLimit, botMissionOver);
+    }
+    if (botMission) {
+        if (botMissionOver()) {
+            logBotMission(*options.mission, *bot);
+        } else {
+            engine::logWarning() << "bot: mission " << *options.mission << " was not played to its end";
+        }
     }
 
     std::string screenshot = options.screenshot;

@@ -117,6 +117,8 @@ void GameSystem_3Match::sendFlyingDot(Block& tile, engine::GameObject& gauge) {
         engine::RandomStreams::stream(kEffectsStream).range(0, 2) != 1) {
         return;
     }
+    // A tile has one dot: once it flies, a second pass over the tile (overlapping blasts) sends none.
+    tile.flyingDot = {};
     // The gauge's point, carried over as the negated world origin in the gauge's own space.
     const engine::Vec3 origin = gauge.transform().inverseTransformPoint({0.0f, 0.0f, 0.0f});
     dot->gameObject().setActive(true);

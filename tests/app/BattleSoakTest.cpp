@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <sstream>
@@ -26,7 +27,12 @@ using board_test::BoardFixture;
 struct SoakMission {
     int level;
     const char* kind;
+    // A survival run ends with the hero's death, or goes on to the frame cap with waves advancing.
     bool survival;
+    // The monsters' powers cover tiles during the battle (the mission places no cover itself).
+    bool monstersCover;
+    // Frames (1/60 s each) the battle may take; a story mission must be back on the map by then.
+    int frameCap;
 };
 
 // Longest stretches of game time a state may last.
@@ -34,21 +40,20 @@ constexpr double kBusyBound = 40.0;
 constexpr double kSpecialPhaseBound = 15.0;
 constexpr double kHoleWhilePlayingBound = 1.0;
 constexpr double kStuckBound = 90.0;
-// Per mission. CI plays game time at twice the speed (each frame steps 1/30 s) to stay within about
-// a minute under the sanitizers; BOARD_SOAK_TIME_SCALE=1 plays at the game's own speed.
-constexpr int kFrameCap = 3000;
-constexpr float kDefaultTimeScale = 2.0f;
-
-float timeScale() {
-    const char* text = std::getenv("BOARD_SOAK_TIME_SCALE");
-    const float scale = text != nullptr ? static_cast<float>(std::atof(text)) : kDefaultTimeScale;
-    return scale > 0.0f ? scale : kDefaultTimeScale;
-}
 
 int seedsPerMission() {
     const char* text = std::getenv("BOARD_SOAK_SEEDS");
     const int seeds = text != nullptr ? std::atoi(text) : 1;
     return seeds > 0 ? seeds : 1;
+}
+
+int coveredTiles(const GameSystem_3Match& board) {
+    int covered = 0;
+    board.forEachCell([&](int, int, const BoardTile* tile) {
+        covered += tile != nullptr && tile->_closedType != ClosedBlock::NONE ? 1 : 0;
+        return true;
+    });
+    return covered;
 }
 
 // Watches one battle frame by frame; the first broken rule is reported once.
@@ -145,14 +150,15 @@ class BattleWatch {
 
 TEST_F(BoardFixture, TheBotPlaysEveryKindOfMissionToItsEndWithoutASoftLock) {
     const SoakMission missions[] = {
-        {2, "story", false},
-        {9, "story with covers", false},
-        {14, "time limit", false},
-        {19, "move limit", false},
+        {2, "story", false, false, 6000},
+        {9, "story with covers, monsters that slime tiles", false, false, 6000},
+        {16, "three waves, monsters that chain and slime tiles", false, true, 12000},
+        {14, "time limit", false, false, 6000},
+        {19, "move limit", false, false, 6000},
+        {0, "survival", true, false, 3000},
     };
     EncryptedPlayerPrefs::SetInt("lastLevelPointer", 300);
     const int seeds = seedsPerMission();
-    const int frameCap = static_cast<int>(static_cast<float>(kFrameCap) * kDefaultTimeScale / timeScale());
     for (const SoakMission& mission : missions) {
         for (int seed = 1; seed <= seeds; ++seed) {
             std::ostringstream name;
@@ -162,14 +168,17 @@ TEST_F(BoardFixture, TheBotPlaysEveryKindOfMissionToItsEndWithoutASoftLock) {
             auto& board = dynamic_cast<GameSystem_3Match&>(startBattle(mission.level));
             const engine::ComponentRef<GameSystem_3Match> live(&board);
             BattleBot bot(engine(), {.seed = static_cast<std::uint64_t>(seed)});
-            engine().clock().setTimeScale(timeScale());
             BattleWatch watch(*scenario, board, bot);
             std::string broken;
             bool backOnMap = false;
             const int startStage = board._currentStage;
             int frames = 0;
-            for (; frames < frameCap && broken.empty() && !backOnMap; ++frames) {
+            bool coversSeen = false;
+            for (; frames < mission.frameCap && broken.empty() && !backOnMap; ++frames) {
                 scenario->runFrames(1);
+                if (live) {
+                    coversSeen = coversSeen || coveredTiles(*live) > 0;
+                }
                 backOnMap = engine().activeSceneName() == "_map";
                 if (!backOnMap && live) {
                     broken = watch.check();
@@ -178,15 +187,19 @@ TEST_F(BoardFixture, TheBotPlaysEveryKindOfMissionToItsEndWithoutASoftLock) {
             EXPECT_EQ(broken, "") << name.str() << " after " << frames << " frames";
             const PopupsContainer* popups = PopupsContainer::OfScene(scenario->world());
             const bool hasEndPopup = backOnMap || (popups != nullptr && popups->gameEndPopup);
+            std::printf("soak: %s: %d frames, %d swaps, %s\n", name.str().c_str(), frames, bot.swapsMade(),
+                        backOnMap ? "back on the map" : (hasEndPopup ? "end popup" : "still playing"));
             if (mission.survival) {
                 // Either the hero fell (the battle ended) or the waves kept coming to the cap.
                 EXPECT_TRUE(backOnMap || (live && live->_currentStage > startStage)) << name.str();
-            } else if (hasEndPopup) {
+            } else {
                 EXPECT_TRUE(backOnMap) << name.str() << ": no return to the map in " << frames << " frames";
                 EXPECT_TRUE(bot.leftBattle()) << name.str();
             }
             EXPECT_GT(bot.swapsMade(), 0) << name.str();
-            engine().clock().setTimeScale(1.0f);
+            if (mission.monstersCover) {
+                EXPECT_TRUE(coversSeen) << name.str() << ": no monster covered a tile";
+            }
             if (!backOnMap) {
                 scenario->startScene("_map");
                 scenario->runFrames(2);

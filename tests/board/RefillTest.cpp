@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/BoardRefill.hpp"
+#include "engine/util/random.hpp"
 #include "tests/board/BoardFixture.hpp"
 
 namespace {
@@ -196,6 +197,35 @@ TEST_F(BoardFixture, TenNewTilesEnterOneEveryTwentiethOfASecondAndLandHalfASecon
     EXPECT_GE(lastEntered - start, 0.5 - frame - 1e-4);
     EXPECT_NEAR(lastLanded - lastEntered, 0.5, frame + 1e-4);
     EXPECT_FALSE(mgs._isPushing);
+}
+
+TEST_F(BoardFixture, TheNewColoursFollowTheSeedWhateverTheEffectsDraw) {
+    auto& mgs = playableBoard();
+    // The colours queued for a whole empty top row, after `effectDraws` cosmetic draws.
+    const auto queuedColours = [&](int effectDraws) {
+        engine::RandomStreams::setSeed(11);
+        for (int i = 0; i < effectDraws; ++i) {
+            engine::RandomStreams::stream(GameSystem_3Match::kEffectsStream).range(0, 400);
+        }
+        paint(mgs);
+        std::vector<Cell> holes;
+        for (int x = 0; x < mgs.columns(); ++x) {
+            holes.push_back({x, 0});
+        }
+        empty(mgs, holes);
+        busyBoard(mgs);
+        mgs._isFilling = true;
+        mgs.updateEmptyFill();
+        std::vector<float> colours;
+        for (const auto& entry : mgs.blocksQueue) {
+            colours.push_back(entry.index);
+        }
+        settle(mgs);
+        return colours;
+    };
+    const std::vector<float> quiet = queuedColours(0);
+    EXPECT_EQ(quiet.size(), 7u);
+    EXPECT_EQ(queuedColours(37), quiet);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ the map. Both runs must exit 0 and log that the mission was played to its end. W
 battle runs, screenshots of the window (xwd) must show the board's coloured tiles.
 PD_WINDOW_SHOTS=DIR keeps those screenshots there as PNG files.
 
-Usage: bot_mission_test.py GAME_BINARY
+Usage: bot_mission_test.py headless|window GAME_BINARY
 """
 
 import os
@@ -112,21 +112,26 @@ def run_windowed(game_binary, work, keep):
                                      os.path.join(work, "window-save")], env=display.env(), stdout=log,
                                     stderr=subprocess.STDOUT)
             window, _geometry = window_test.find_window(display, game)
-            best, shots, deadline = 0, 0, time.time() + 150
+            # The window is drawn every frame: under the sanitizers on a loaded machine the game runs
+            # slower than real time.
+            best, shots, deadline = 0, 0, time.time() + 270
             while game.poll() is None and time.time() < deadline:
                 time.sleep(1.5)
                 data = xwd(display, window)
-                if data is None or game.poll() is not None:
-                    break  # the window went as the run ended
+                if data is None:
+                    continue  # the window has gone as the run ends (or is being redrawn)
                 hues = tile_hues(data)
                 if keep:
                     write_png(window_test.screenshot(display, window),
                               os.path.join(keep, f"bot-window-{shots:02d}.png"))
                 shots += 1
                 best = max(best, hues)
-            if game.poll() is None:
+            try:
+                # The window goes first; the run then saves and ends.
+                game.wait(max(30, deadline - time.time()))
+            except subprocess.TimeoutExpired:
                 game.kill()
-                fail("windowed: the run did not end within 150 s")
+                fail("windowed: the run did not end within 270 s")
         output = open(log_path, encoding="utf-8", errors="replace").read()
         if game.returncode != 0 or played(WINDOW_MISSION) not in output:
             print(output[-3000:], flush=True)
@@ -140,18 +145,22 @@ def run_windowed(game_binary, work, keep):
 
 
 def main():
-    if len(sys.argv) != 2:
-        fail("usage: bot_mission_test.py GAME_BINARY")
-    for tool in ("Xvfb", "xwd"):
-        if shutil.which(tool) is None:
-            fail(tool + " is not installed (scripts/setup installs it)")
+    if len(sys.argv) != 3 or sys.argv[1] not in ("headless", "window"):
+        fail("usage: bot_mission_test.py headless|window GAME_BINARY")
+    mode, game = sys.argv[1], sys.argv[2]
+    if mode == "window":
+        for tool in ("Xvfb", "xdotool", "xwd"):
+            if shutil.which(tool) is None:
+                fail(tool + " is not installed (scripts/setup installs it)")
     keep = os.environ.get("PD_WINDOW_SHOTS")
     if keep:
         os.makedirs(keep, exist_ok=True)
     work = tempfile.mkdtemp(prefix="pd-bot-")
     try:
-        run_headless(sys.argv[1], work)
-        run_windowed(sys.argv[1], work, keep)
+        if mode == "headless":
+            run_headless(game, work)
+        else:
+            run_windowed(game, work, keep)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

@@ -174,8 +174,7 @@ engine::Vec2 BattleBot::screenOfCell(GameSystem_3Match& board, int x, int y) con
 void BattleBot::tap(engine::Engine& engine, engine::GameObject& button, GameSystem_3Match& board) {
     (void)engine;
     const engine::Vec2 at = board._camera->worldToScreen(button.transform().position());
-    pending_.push_back({StepKind::Down, at});
-    pending_.push_back({StepKind::Up, at});
+    touches_.tap(at);
     ++taps_;
     seenButton_.clear();
     seenFrames_ = 0;
@@ -228,20 +227,7 @@ bool BattleBot::handlePopups(engine::Engine& engine, GameSystem_3Match* board) {
 
 void BattleBot::sample(engine::Engine& engine) {
     engine::InputState& input = engine.input();
-    if (!pending_.empty()) {
-        const Step step = pending_.front();
-        pending_.erase(pending_.begin());
-        switch (step.kind) {
-            case StepKind::Down:
-                input.injectTouchDown(0, step.at);
-                break;
-            case StepKind::Move:
-                input.injectTouchMove(0, step.at);
-                break;
-            case StepKind::Up:
-                input.injectTouchUp(0, step.at);
-                break;
-        }
+    if (touches_.injectNext(input)) {
         return;
     }
     auto* board = board_.find(engine.world());
@@ -258,9 +244,10 @@ void BattleBot::sample(engine::Engine& engine) {
     }
     const engine::Vec2 from = screenOfCell(*board, swap->x, swap->y);
     const engine::Vec2 to = screenOfCell(*board, swap->tx, swap->ty);
-    input.injectTouchDown(0, from);
-    pending_.push_back({StepKind::Move, to});
-    pending_.push_back({StepKind::Up, to});
+    touches_.down(from);
+    touches_.move(to);
+    touches_.up(to);
+    touches_.injectNext(input);
     ++swaps_;
 }
 

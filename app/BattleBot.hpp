@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/TouchQueue.hpp"
 #include "engine/core/frame_hooks.hpp"
 #include "engine/core/scene_component_cache.hpp"
 #include "engine/core/vec.hpp"
@@ -57,7 +58,7 @@ class BattleBot {
     // The end popup's exit has been tapped.
     bool leftBattle() const { return leftBattle_; }
     // A gesture is still being injected (its touch is down).
-    bool gestureInProgress() const { return !pending_.empty(); }
+    bool gestureInProgress() const { return !touches_.empty(); }
 
     // Every swap a player could make: two open neighbours.
     static std::vector<Swap> legalSwaps(const GameSystem_3Match& board);
@@ -67,12 +68,6 @@ class BattleBot {
     std::optional<Swap> chooseSwap(const GameSystem_3Match& board);
 
   private:
-    enum class StepKind { Down, Move, Up };
-    struct Step {
-        StepKind kind;
-        engine::Vec2 at;
-    };
-
     void sample(engine::Engine& engine);
     bool handlePopups(engine::Engine& engine, GameSystem_3Match* board);
     void tap(engine::Engine& engine, engine::GameObject& button, GameSystem_3Match& board);
@@ -84,7 +79,7 @@ class BattleBot {
     engine::FrameHookId hook_;
     engine::SceneComponentCache<GameSystem_3Match> board_;
     engine::SceneComponentCache<GameEndPopup> endPopup_;
-    std::vector<Step> pending_;
+    TouchQueue touches_;
     std::string seenButton_;
     int seenFrames_ = 0;
     int swaps_ = 0;

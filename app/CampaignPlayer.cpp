@@ -115,21 +115,7 @@ void CampaignPlayer::sample(engine::Engine& engine) {
     if (checkWatchdogs(engine)) {
         return;
     }
-    if (!pending_.empty()) {
-        const Step step = pending_.front();
-        pending_.erase(pending_.begin());
-        engine::InputState& input = engine.input();
-        switch (step.kind) {
-            case StepKind::Down:
-                input.injectTouchDown(0, step.at);
-                break;
-            case StepKind::Move:
-                input.injectTouchMove(0, step.at);
-                break;
-            case StepKind::Up:
-                input.injectTouchUp(0, step.at);
-                break;
-        }
+    if (touches_.injectNext(engine.input())) {
         lastProgressTime_ = report_.gameSeconds;
         return;
     }
@@ -508,8 +494,7 @@ bool CampaignPlayer::tapNow(engine::Engine& engine, engine::GameObject& button) 
     if (!point || !onScreen(*point)) {
         return false;
     }
-    pending_.push_back({StepKind::Down, *point});
-    pending_.push_back({StepKind::Up, *point});
+    touches_.tap(*point);
     // Give the tap's effects (a popup's open tween, a scene load) a moment before the next look.
     wait_ = 2;
     return true;
@@ -518,12 +503,12 @@ bool CampaignPlayer::tapNow(engine::Engine& engine, engine::GameObject& button) 
 void CampaignPlayer::dragMap(engine::Engine& engine, engine::Vec2 from, engine::Vec2 to) {
     (void)engine;
     constexpr int kSteps = 8;
-    pending_.push_back({StepKind::Down, from});
+    touches_.down(from);
     for (int i = 1; i <= kSteps; ++i) {
         const float t = static_cast<float>(i) / kSteps;
-        pending_.push_back({StepKind::Move, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}});
+        touches_.move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
     }
-    pending_.push_back({StepKind::Up, to});
+    touches_.up(to);
     wait_ = 10;
 }
 

@@ -17,6 +17,7 @@
 
 #include "app/CampaignReport.hpp"
 #include "app/SpendingPolicy.hpp"
+#include "app/TouchQueue.hpp"
 #include "engine/core/frame_hooks.hpp"
 #include "engine/core/scene_component_cache.hpp"
 #include "engine/core/vec.hpp"
@@ -68,12 +69,6 @@ class CampaignPlayer {
     CampaignReport& report() { return report_; }
 
   private:
-    enum class StepKind { Down, Move, Up };
-    struct Step {
-        StepKind kind;
-        engine::Vec2 at;
-    };
-
     void sample(engine::Engine& engine);
     void onMap(engine::Engine& engine);
     void onBattle(engine::Engine& engine);
@@ -114,7 +109,7 @@ class CampaignPlayer {
     std::unique_ptr<BattleBot> bot_;
     engine::SceneComponentCache<GameSystem_3Match> board_;
     engine::SceneComponentCache<MapMissions> missions_;
-    std::vector<Step> pending_;
+    TouchQueue touches_;
     // Buttons still to tap for a purchase, in order (page, buy, close).
     std::vector<std::string> intents_;
     int intentMissingFrames_ = 0;

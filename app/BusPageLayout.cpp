@@ -110,7 +110,7 @@ PowerStrikeUpgrade& buildCard(engine::World& world, BusPopup& page, PowerStrikeN
     engine::GameObject& done = holder(world, object, name + "Upgraded", {200.0f, 10.0f, 0.0f});
     card.upgraded = &caption(world, done, name + "UpgradedLabel", {0.0f, 0.0f, 0.0f}, "fully_upgraded", 24);
     done.setActive(false);
-    button(world, object, name + "InfoButton", "ui_badge", {290.0f, 60.0f, 0.0f}, 44, 44, card,
+    button(world, object, name + "InfoButton", "ui_info", {290.0f, 60.0f, 0.0f}, 44, 44, card,
            &PowerStrikeUpgrade::OnButtonInfoClick);
     engine::Sprite& badge = sprite(world, object, name + "New", "new_marker", {-300.0f, 60.0f, 0.0f}, 40, 40);
     card.newItem = &badge.gameObject().addComponent<NewItemMarker>();

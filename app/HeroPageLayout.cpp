@@ -42,6 +42,21 @@ engine::Sprite& bar(engine::World& world, engine::GameObject& parent, const std:
     return fill;
 }
 
+// Rank stars: a bar in five parts (rank r fills r of them).
+engine::Sprite& starBar(engine::World& world, engine::GameObject& parent, const std::string& name,
+                        engine::Vec3 at) {
+    constexpr int kWidth = 200;
+    constexpr int kHeight = 22;
+    engine::Sprite& fill = bar(world, parent, name, "stars_bar", at, kWidth, kHeight);
+    for (int part = 1; part < 5; ++part) {
+        const float x = at.x - kWidth / 2.0f + kWidth * static_cast<float>(part) / 5.0f;
+        sprite(world, parent, name + "Divider" + std::to_string(part), "hp_bar_back", {x, at.y, 0.0f}, 4,
+               kHeight)
+            .setDepth(1);
+    }
+    return fill;
+}
+
 void buildHeroBlock(engine::World& world, HeroPopup& page) {
     engine::GameObject& root = page.gameObject();
     page.nameLabel = &label(world, root, "HeroName", {0.0f, 560.0f, 0.0f}, 40);
@@ -51,11 +66,14 @@ void buildHeroBlock(engine::World& world, HeroPopup& page) {
     sprite(world, root, "HeroRankStar", "StarFull", {60.0f, 480.0f, 0.0f}, 40, 40);
     page.rankLabel = &label(world, root, "HeroRank", {110.0f, 480.0f, 0.0f}, 30);
     page.rankBar = &bar(world, root, "HeroRankBar", "exp_bar", {130.0f, 440.0f, 0.0f}, 300, 20);
-    caption(world, root, "HeroKillsCaption", {40.0f, 395.0f, 0.0f}, "kills");
-    page.killsLabel = &label(world, root, "HeroKills", {170.0f, 395.0f, 0.0f}, 26);
-    page.curDmgLabel = &label(world, root, "HeroDamage", {40.0f, 350.0f, 0.0f}, 26);
-    page.curCritLabel = &label(world, root, "HeroCrit", {200.0f, 350.0f, 0.0f}, 26);
-    page.aboutHeroLabel = &label(world, root, "HeroAbout", {120.0f, 270.0f, 0.0f}, 20);
+    // Each figure beside its caption.
+    caption(world, root, "HeroKillsCaption", {40.0f, 405.0f, 0.0f}, "kills");
+    page.killsLabel = &label(world, root, "HeroKills", {210.0f, 405.0f, 0.0f}, 26);
+    caption(world, root, "HeroDamageCaption", {40.0f, 370.0f, 0.0f}, "damage");
+    page.curDmgLabel = &label(world, root, "HeroDamage", {210.0f, 370.0f, 0.0f}, 26);
+    caption(world, root, "HeroCritCaption", {40.0f, 335.0f, 0.0f}, "crit");
+    page.curCritLabel = &label(world, root, "HeroCrit", {210.0f, 335.0f, 0.0f}, 26);
+    page.aboutHeroLabel = &label(world, root, "HeroAbout", {120.0f, 255.0f, 0.0f}, 20);
     page.aboutHeroLabel->setWrapWidth(400);
 }
 
@@ -64,8 +82,10 @@ void buildHealthBlock(engine::World& world, HeroPopup& page) {
     sprite(world, block, "HealthIcon", "heart", {-290.0f, 20.0f, 0.0f}, 44, 44);
     page.hpBar = &bar(world, block, "HealthBar", "hp_bar", {-100.0f, 20.0f, 0.0f}, 300, 28);
     page.hpLabel = &label(world, block, "Health", {-100.0f, 20.0f, 0.0f}, 22);
-    page.hpRankLabel = &label(world, block, "HealthRank", {-290.0f, -30.0f, 0.0f}, 24);
-    page.hpValueLabel = &label(world, block, "HealthFull", {-170.0f, -30.0f, 0.0f}, 24);
+    // The health rank on the heart; under the bar the full health and the next rank's gain.
+    page.hpRankLabel = &label(world, block, "HealthRank", {-290.0f, 22.0f, 0.0f}, 20);
+    page.hpRankLabel->setBold(true);
+    page.hpValueLabel = &label(world, block, "HealthFull", {-150.0f, -30.0f, 0.0f}, 24);
     page.hpNextValueLabel = &label(world, block, "HealthGain", {-60.0f, -30.0f, 0.0f}, 24);
     page.hpNextValueLabel->setColor(engine::Color::fromBytes(146, 235, 159, 255));
 
@@ -119,14 +139,14 @@ void buildCard(engine::World& world, HeroPopup& page, engine::GameObject& list, 
     card.nameLabel = &label(world, object, name + "Name", {0.0f, 200.0f, 0.0f}, 32);
     card.weaponAvatar = &sprite(world, object, name + "Picture", "rifle", {-190.0f, 90.0f, 0.0f}, 200, 120);
     card.rankLabel = &label(world, object, name + "Rank", {-190.0f, 0.0f, 0.0f}, 24);
-    card.starsCurrent = &bar(world, object, name + "Stars", "StarFull", {-190.0f, -35.0f, 0.0f}, 200, 30);
+    card.starsCurrent = &starBar(world, object, name + "Stars", {-190.0f, -35.0f, 0.0f});
     card.damageLabel = &label(world, object, name + "Damage", {-230.0f, -80.0f, 0.0f}, 26);
     card.critLabel = &label(world, object, name + "Crit", {-140.0f, -80.0f, 0.0f}, 26);
 
     engine::GameObject& nextBlock = holder(world, object, name + "NextRank", {150.0f, 130.0f, 0.0f});
     card.nextRankLabel = &label(world, nextBlock, name + "NextRankLevel", {0.0f, 0.0f, 0.0f}, 24);
     engine::GameObject& nextStars = holder(world, object, name + "NextStarsBlock", {150.0f, 95.0f, 0.0f});
-    card.starsNext = &bar(world, nextStars, name + "NextStars", "StarFull", {0.0f, 0.0f, 0.0f}, 200, 30);
+    card.starsNext = &starBar(world, nextStars, name + "NextStars", {0.0f, 0.0f, 0.0f});
     engine::GameObject& plus = holder(world, object, name + "NextFigures", {150.0f, 50.0f, 0.0f});
     card.damagePlusLabel = &label(world, plus, name + "NextDamage", {-45.0f, 0.0f, 0.0f}, 26);
     card.critPlusLabel = &label(world, plus, name + "NextCrit", {45.0f, 0.0f, 0.0f}, 26);

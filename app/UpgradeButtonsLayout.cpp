@@ -77,13 +77,14 @@ void heroButton(engine::World& world, engine::GameObject& parent, const HeroEntr
 
 template <class Page>
 void pageButton(engine::World& world, engine::GameObject& parent, const char* name, const char* spriteName,
-                float x, PowerupButton::PowerupType type, engine::ComponentRef<Page> PopupsContainer::*page,
-                void (Page::*handler)()) {
+                const char* captionKey, float x, PowerupButton::PowerupType type,
+                engine::ComponentRef<Page> PopupsContainer::*page, void (Page::*handler)()) {
     engine::Sprite& picture = sprite(world, parent, name, spriteName, {x, kRowY, 0.0f}, 130, 130);
     engine::GameObject& object = picture.gameObject();
     auto& button = object.addComponent<PowerupButton>();
     button.powerupType = type;
     button.newItem = &marker(world, object, std::string(name) + "New");
+    layout::caption(world, object, std::string(name) + "Name", {0.0f, 80.0f, 0.0f}, captionKey, 20);
     object.addComponent<engine::Button>().addClickHandler([page, handler](engine::Button& clicked) {
         if (PopupsContainer* popups = scenePopups(clicked)) {
             if (Page* live = (popups->*page).get()) {
@@ -102,9 +103,10 @@ void buildUpgradeButtons(engine::World& world, engine::GameObject& parent) {
     for (const HeroEntry& entry : heroes) {
         heroButton(world, parent, entry);
     }
-    pageButton<BusPopup>(world, parent, "BusButton", "bus_base", 145.0f, PowerupButton::PowerupType::BUS,
-                         &PopupsContainer::busPopup, &BusPopup::OnBusPageClick);
-    pageButton<WallPopup>(world, parent, "WallButton", "wall_button", 285.0f,
+    pageButton<BusPopup>(world, parent, "BusButton", "bus_base", "bus", 145.0f,
+                         PowerupButton::PowerupType::BUS, &PopupsContainer::busPopup,
+                         &BusPopup::OnBusPageClick);
+    pageButton<WallPopup>(world, parent, "WallButton", "wall_button", "wall", 285.0f,
                           PowerupButton::PowerupType::WALL, &PopupsContainer::wallPopup,
                           &WallPopup::OnWallPageClick);
 }

@@ -117,6 +117,8 @@ void buildWallPage(engine::World& world, PopupsContainer& popups) {
     }
     page.prevButton = &direction(world, page, "WallPrevArrow", "ui_arrow", {-280.0f, -330.0f, 0.0f}, 70,
                                  DirectionButton::Direction::PREV, 0);
+    // One arrow picture for both: the previous arrow points back.
+    page.prevButton->transform().setLocalRotationZ(180.0f);
     page.nextButton = &direction(world, page, "WallNextArrow", "ui_arrow", {280.0f, -330.0f, 0.0f}, 70,
                                  DirectionButton::Direction::NEXT, 2);
 

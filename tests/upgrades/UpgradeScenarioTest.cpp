@@ -1,6 +1,7 @@
 // A player's visit to the upgrade pages on the real map, from a prepared store: health, a weapon,
 // the minigun, the first wall and one shortfall, with the map counters ending on the store's
-// values and the next battle fighting with what was bought. Also pictures of the three pages and
+// values, a lost battle's hero full again on the first map frame, and the next battle fighting
+// with what was bought. Also pictures of the three pages and
 // the uniqueness of the pages' button names.
 
 #include <gtest/gtest.h>
@@ -10,8 +11,10 @@
 #include <set>
 #include <string>
 
+#include "app/BattleBot.hpp"
 #include "battle/Hero.hpp"
 #include "battle/MainGameSystem.hpp"
+#include "battle/Monster.hpp"
 #include "battle/Wall.hpp"
 #include "core/NumberLabel.hpp"
 #include "engine/assets/asset_manifest_loader.hpp"
@@ -33,6 +36,35 @@ class UpgradeScenarioTest : public map_upgrades::MapUpgradesFixture {
     HeroPopup& heroPage() { return *popups().heroPopup; }
     MapUIElements& counters() { return *LevelManager::Instance().mapUiElms; }
     std::int32_t counted(const engine::ComponentRef<NumberLabel>& label) { return label->_number; }
+
+    // The battle's actors take their clips from the shipped manifest.
+    void useShippedManifest() {
+        engine::ManifestLoadResult loaded =
+            engine::loadAssetManifest(std::string(PD_DATA_DIR) + "/AssetManifest.xml");
+        ASSERT_TRUE(loaded.ok()) << loaded.describeErrors();
+        scenario.engine().setService(std::make_shared<engine::AssetManifest>(std::move(*loaded.manifest)));
+    }
+
+    // Mission 2's battle, run until the player may move, and its hero.
+    Hero& startBattle() {
+        LevelManager::Instance().currentLevel = 2;
+        scenario.startScene("_zombies");
+        MainGameSystem* battle = nullptr;
+        scenario.runUntil(
+            [&] {
+                battle = scenario.findComponent<MainGameSystem>();
+                return battle != nullptr && battle->_gameState == GameState::GAME_PLAYING;
+            },
+            1200, "battle playing");
+        Hero* hero = nullptr;
+        scenario.runUntil(
+            [&] {
+                hero = scenario.findComponent<Hero>();
+                return hero != nullptr && hero->isInit;
+            },
+            600, "hero loaded");
+        return *hero;
+    }
 };
 
 TEST_F(UpgradeScenarioTest, AVisitBuysHealthAWeaponTheMinigunAndTheFirstWallWithOneShortfall) {
@@ -81,39 +113,37 @@ TEST_F(UpgradeScenarioTest, AVisitBuysHealthAWeaponTheMinigunAndTheFirstWallWith
     EXPECT_EQ(counted(counters()._goldLabel), stored("gold"));
     EXPECT_EQ(counted(counters()._cashLabel), stored("cash"));
 
-    // The next battle fights with the equipped weapon and the wall bought (its actors' clips come
-    // from the shipped manifest).
-    engine::ManifestLoadResult loaded =
-        engine::loadAssetManifest(std::string(PD_DATA_DIR) + "/AssetManifest.xml");
-    ASSERT_TRUE(loaded.ok()) << loaded.describeErrors();
-    scenario.engine().setService(std::make_shared<engine::AssetManifest>(std::move(*loaded.manifest)));
-    LevelManager::Instance().currentLevel = 2;
-    scenario.startScene("_zombies");
-    MainGameSystem* battle = nullptr;
-    scenario.runUntil(
-        [&] {
-            battle = scenario.findComponent<MainGameSystem>();
-            return battle != nullptr && battle->_gameState == GameState::GAME_PLAYING;
-        },
-        1200, "battle playing");
-    Hero* hero = nullptr;
-    scenario.runUntil(
-        [&] {
-            hero = scenario.findComponent<Hero>();
-            return hero != nullptr && hero->isInit;
-        },
-        600, "hero loaded");
-    ASSERT_NE(hero, nullptr);
-    EXPECT_EQ(hero->weaponRange, "mossberg");
-    // The battle's wall, as its spawner makes it.
-    const engine::ObjectHandle made = scenario.engine().instantiate("Prefab/Wall");
-    ASSERT_TRUE(made.valid());
-    Wall& wall = *made->getComponent<Wall>();
+    // A battle lost by the bot: BOB comes back with 0 health and is full on the first map frame.
+    useShippedManifest();
+    Hero& lost = startBattle();
+    lost._hp = 1.0f;
+    lost._rangeAttackPoint = 0.0f;
+    lost._rangeAttackCrit = 0.0f;
+    {
+        app::BattleBot bot(scenario.engine(), {.seed = 5});
+        scenario.runUntil([&] { return scenario.engine().activeSceneName() == "_map"; }, 20000,
+                          "the bot loses the battle and leaves by the end popup's exit");
+        EXPECT_TRUE(bot.leftBattle());
+    }
+    EXPECT_EQ(stored("bob_hp"), 0);
     scenario.runFrames(1);
-    wall.startInit = true;
+    EXPECT_EQ(stored("bob_hp"), 560);
+    scenario.runFrames(1);
+    EXPECT_EQ(text("BobButtonHp"), "560");
+
+    // The next battle fights with the equipped weapon and puts up the wall bought (one spare wall
+    // taken along, as the briefing sells it).
+    EncryptedPlayerPrefs::SetInt("walls", 1);
+    Hero& hero = startBattle();
+    EXPECT_EQ(hero.weaponRange, "mossberg");
+    EXPECT_FLOAT_EQ(hero._rangeAttackPoint, Hero::GetWeaponParameters("mossberg", 1)["damage"]);
+    MainGameSystem& battle = *scenario.findComponent<MainGameSystem>();
+    scenario.runUntil([&] { return battle._monster.valid(); }, 1200, "the first monster on its way");
+    tap("SetWall");
     scenario.runFrames(2);
-    ASSERT_TRUE(wall.isInit);
-    EXPECT_FLOAT_EQ(wall._maxHp, 350.0f);
+    ASSERT_TRUE(battle._wall.valid());
+    EXPECT_TRUE(battle._wall->isInit);
+    EXPECT_FLOAT_EQ(battle._wall->_maxHp, 350.0f);
 }
 
 TEST_F(UpgradeScenarioTest, EveryButtonOfThePagesAndTheirMapButtonsHasItsOwnName) {

@@ -231,6 +231,8 @@ TEXTS = {
     "in_use": "In use",
     "outdated": "Outdated",
     "kills": "Kills",
+    "damage": "Damage",
+    "crit": "Critical",
     "buy_wall": "Buy wall",
     "free_rewards": "Free rewards",
     "reward_like_page": "Like our page",

@@ -231,6 +231,8 @@ TEXTS = {
     "in_use": "En service",
     "outdated": "Dépassé",
     "kills": "Éliminations",
+    "damage": "Dégâts",
+    "crit": "Critique",
     "buy_wall": "Acheter un mur",
     "free_rewards": "Récompenses gratuites",
     "reward_like_page": "Aime notre page",

@@ -231,6 +231,8 @@ TEXTS = {
     "in_use": "In Gebrauch",
     "outdated": "Veraltet",
     "kills": "Kills",
+    "damage": "Schaden",
+    "crit": "Kritisch",
     "buy_wall": "Mauer kaufen",
     "free_rewards": "Gratis-Belohnungen",
     "reward_like_page": "Like unsere Seite",

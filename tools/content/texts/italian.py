@@ -231,6 +231,8 @@ TEXTS = {
     "in_use": "In uso",
     "outdated": "Superato",
     "kills": "Uccisioni",
+    "damage": "Danni",
+    "crit": "Critico",
     "buy_wall": "Compra muro",
     "free_rewards": "Premi gratis",
     "reward_like_page": "Metti mi piace",

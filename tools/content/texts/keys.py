@@ -113,6 +113,8 @@ SCENE_KEYS = [
     ("in_use", "", "wall card mark of the wall in use"),
     ("outdated", "", "wall card mark of a wall below the one in use"),
     ("kills", "", "hero page kill counter caption"),
+    ("damage", "", "hero page caption of the equipped weapon's damage"),
+    ("crit", "", "hero page caption of the equipped weapon's critical-hit chance"),
     ("buy_wall", "", "end popup button to buy a spare wall"),
     ("free_rewards", "", "rewards and settings popup: free rewards page title"),
     ("reward_like_page", "", "free rewards item: like the game's page"),

@@ -231,6 +231,8 @@ TEXTS = {
     "in_use": "Em uso",
     "outdated": "Ultrapassado",
     "kills": "Abates",
+    "damage": "Dano",
+    "crit": "Crítico",
     "buy_wall": "Comprar muro",
     "free_rewards": "Prêmios grátis",
     "reward_like_page": "Curta nossa página",

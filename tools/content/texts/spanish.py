@@ -231,6 +231,8 @@ TEXTS = {
     "in_use": "En uso",
     "outdated": "Superado",
     "kills": "Bajas",
+    "damage": "Daño",
+    "crit": "Crítico",
     "buy_wall": "Comprar muro",
     "free_rewards": "Premios gratis",
     "reward_like_page": "Dale a me gusta",

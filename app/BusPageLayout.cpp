@@ -57,7 +57,7 @@ PowerInfoPopup& buildInfo(engine::World& world, engine::GameObject& root, PowerS
     auto& info = object.addComponent<PowerInfoPopup>();
     info._name = card._name;
     sprite(world, object, name + "InfoBack", "ui_panel", {0.0f, 0.0f, 0.0f}, 620, 320).setDepth(-1);
-    label(world, object, name + "InfoTitle", {0.0f, 120.0f, 0.0f}, 30, EnumLowerName(card._name));
+    caption(world, object, name + "InfoTitle", {0.0f, 120.0f, 0.0f}, EnumLowerName(card._name), 30);
     for (std::size_t k = 0; k < PowerInfoPopup::kRankCount; ++k) {
         const float x = -220.0f + 110.0f * static_cast<float>(k);
         const std::string rank = std::to_string(k + 1);

@@ -206,6 +206,10 @@ TEST_F(UpgradeScenarioTest, PicturesOfTheHeroBusAndWallPages) {
     tap("BusButton");
     scenario.runSeconds(0.5f);
     picture("bus_page");
+    tap("MedkitInfoButton");
+    scenario.runSeconds(0.5f);
+    picture("bus_medkit_info");
+    tap("MedkitInfoCloseButton");
     tap("BusPageCloseButton");
     tap("WallButton");
     scenario.runSeconds(0.5f);

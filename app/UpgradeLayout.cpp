@@ -1,6 +1,8 @@
 #include "app/UpgradeLayout.hpp"
 
 #include "core/PopupsContainer.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/localization/localization.hpp"
 #include "engine/ui/panel.hpp"
 
 namespace app::layout {
@@ -12,10 +14,29 @@ class LocalizedCaption : public engine::Component {
 
   protected:
     void onEnable() override {
+        applied_ = false;
+        apply();
+    }
+    // A caption shown before the language is loaded (the map's first build) takes its text then.
+    void update(float) override {
+        if (!applied_) {
+            apply();
+        }
+    }
+
+  private:
+    void apply() {
+        const engine::Localization* texts = engine().service<engine::Localization>();
+        if (texts != nullptr && !texts->isLoaded()) {
+            return;
+        }
         if (engine::Label* text = gameObject().getComponent<engine::Label>()) {
             text->setText(PopupsContainer::LocalizedText(engine(), key));
         }
+        applied_ = true;
     }
+
+    bool applied_ = false;
 };
 
 }  // namespace

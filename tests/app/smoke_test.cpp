@@ -78,8 +78,8 @@ TEST(GameExecutable, TheMissionFlagWithTheBotPlaysAMoveLimitMissionToItsEndPopup
     // The end popup logs the mission's best score and this battle's when it fills in.
     const auto ended = run.text.find("current: ", started);
     ASSERT_NE(ended, std::string::npos) << run.text;
-    // The map, loaded again, logs the survival record.
-    EXPECT_NE(run.text.find("survival record", ended), std::string::npos) << run.text;
+    // The run ends once the bot has left the battle and the map is back.
+    EXPECT_NE(run.text.find("back on the map", ended), std::string::npos) << run.text;
     std::filesystem::remove_all(dir);
 }
 
